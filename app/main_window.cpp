@@ -1,0 +1,85 @@
+#include "app/main_window.h"
+
+#include "app/app_state.h"
+#include "app/paint.h"
+#include "app/resource.h"
+#include "settings/config_dialog.h"
+#include "settings/hotkey_setting.h"
+#include "switching/slide_show.h"
+#include "tray/tray.h"
+
+void RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // The black background is the whole look of the fade's curtain.
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    windowClass.lpszClassName = g_classNameText;
+    windowClass.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
+    RegisterClassExW(&windowClass);
+}
+
+bool StartInstance(HINSTANCE instance) {
+    LoadHotkeySetting();
+    g_instance = instance;
+    // A layered, top-most tool window: the curtain of the fade, with no taskbar button.
+    g_mainWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
+                                   g_classNameText, g_titleText, WS_POPUP, 0, 0, 640, 480,
+                                   nullptr, nullptr, instance, nullptr);
+    if (!g_mainWindow) return false;
+    RegisterConfiguredHotkey(g_mainWindow);
+    AddTrayIcon(g_mainWindow);
+    ShowWindow(g_mainWindow, SW_HIDE);
+    return true;
+}
+
+// A slide show must never be left hidden when the program ends.
+static void OnDestroy(HWND window) {
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    RemoveTrayIcon(window);
+    PostQuitMessage(0);
+}
+
+static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case CMD_EXIT:
+        DestroyWindow(window);
+        return 0;
+    case CMD_CONFIGURATION:
+        RunConfiguration(window);
+        return 0;
+    }
+    return DefWindowProcW(window, WM_COMMAND, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        OnDestroy(window);
+        return 0;
+    case WM_PAINT:
+        PaintNothing(window);
+        return 0;
+    case WM_COMMAND:
+        return OnCommand(window, wParam, lParam);
+    case WM_HOTKEY:
+        ToggleSlideShow();
+        return 0;
+    case WM_TRAYNOTIFY:
+        OnTrayNotify(window, lParam);
+        return 0;
+    case WM_REFRESHTRAY:
+        AddTrayIcon(window);
+        return 0;
+    }
+    // A registered number, so it cannot be a case label.
+    if (message == WM_TASKBARCREATED) {
+        AddTrayIcon(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,17 @@
+// Resource and command identifiers, shared by both programs' resource scripts and code.
+#pragma once
+
+#define IDS_TITLE 103
+#define IDS_CLASS 109
+#define IDI_APP 107
+#define IDR_TRAYMENU 109
+#define IDD_CONFIG 129
+
+#define CMD_EXIT 105
+#define CMD_CONFIGURATION 32771
+
+#define IDC_WIN 1002
+#define IDC_SHIFT 1003
+#define IDC_CTRL 1004
+#define IDC_ALT 1005
+#define IDC_KEY 1007

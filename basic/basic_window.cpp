@@ -1,0 +1,59 @@
+#include "app/app_state.h"
+#include "app/paint.h"
+#include "app/resource.h"
+#include "basic/basic.h"
+#include "switching/slide_show.h"
+#include "tray/tray.h"
+
+namespace basic {
+
+void RegisterMainClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = MainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszMenuName = MAKEINTRESOURCEW(IDR_TRAYMENU);
+    windowClass.lpszClassName = g_classNameText;
+    windowClass.hIconSm = LoadIconW(instance, MAKEINTRESOURCEW(IDI_APP));
+    RegisterClassExW(&windowClass);
+}
+
+static void OnDestroy(HWND window) {
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    RemoveTrayIcon(window);
+    PostQuitMessage(0);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        OnDestroy(window);
+        return 0;
+    case WM_PAINT:
+        PaintNothing(window);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) != CMD_EXIT) break;
+        DestroyWindow(window);
+        return 0;
+    case WM_HOTKEY:
+        ToggleSlideShow();
+        return 0;
+    case WM_TRAYNOTIFY:
+        OnTrayNotify(window, lParam);
+        return 0;
+    }
+    // WM_REFRESHTRAY from a starting full edition is left to DefWindowProcW: Basic keeps
+    // no single-instance protocol.
+    if (message == WM_TASKBARCREATED) {
+        basic::AddTrayIcon(window);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace basic

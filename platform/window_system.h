@@ -1,0 +1,29 @@
+// The few window operations that switching the slide show and registering the hotkey rely on.
+// The program links window_system_win32.cpp, which forwards each one to the system; the tests
+// link a scripted desktop with a virtual clock instead.
+#pragma once
+
+#include <windows.h>
+
+namespace platform {
+
+HWND FindWindowByClass(const wchar_t* className);
+void EnumTopLevelWindows(WNDENUMPROC callback, LPARAM data);
+void ReadClassName(HWND window, wchar_t* buffer, int capacity);
+void ReadWindowTitle(HWND window, wchar_t* buffer, int capacity);
+bool IsWindow(HWND window);
+bool IsWindowVisible(HWND window);
+void ShowWindow(HWND window, int command);
+void SetForegroundWindow(HWND window);
+HWND GetDesktopWindow();
+bool GetWindowRect(HWND window, RECT* rect);
+// Moves and sizes the window and leaves its Z order alone.
+void PlaceWindow(HWND window, int x, int y, int width, int height);
+void SetWindowAlpha(HWND window, BYTE alpha);
+void UpdateWindow(HWND window);
+void BringWindowToTop(HWND window);
+void Sleep(DWORD milliseconds);
+bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey);
+void UnregisterHotKey(HWND window, int id);
+
+}  // namespace platform

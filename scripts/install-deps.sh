@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need on a Debian machine: the MinGW-w64 cross
+# compiler, 32-bit Wine, Xvfb, CMake and googletest's sources. Safe to run again.
+set -euo pipefail
+
+need=()
+command -v i686-w64-mingw32-g++-posix >/dev/null || need+=(g++-mingw-w64-i686)
+command -v i686-w64-mingw32-windres  >/dev/null || need+=(binutils-mingw-w64-i686)
+command -v wine                       >/dev/null || need+=(wine)
+[ -e /usr/lib/wine/wine ] || [ -e /usr/lib/i386-linux-gnu/wine ] || need+=(wine32:i386)
+command -v Xvfb                       >/dev/null || need+=(xvfb)
+command -v xvfb-run                   >/dev/null || need+=(xvfb)
+command -v cmake                      >/dev/null || need+=(cmake)
+[ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+[ "${1:-}" = "--demo" ] && {
+  command -v xcompmgr >/dev/null || need+=(xcompmgr)
+  command -v import   >/dev/null || need+=(imagemagick)
+  command -v xdotool  >/dev/null || need+=(xdotool)
+}
+[ ${#need[@]} -eq 0 ] && exit 0
+
+sudo=""
+if [ "$(id -u)" != 0 ]; then
+  command -v sudo >/dev/null || { echo "install-deps: need root or sudo for: ${need[*]}" >&2; exit 1; }
+  sudo=sudo
+fi
+echo "install-deps: installing ${need[*]}"
+export DEBIAN_FRONTEND=noninteractive
+case " $(dpkg --print-foreign-architectures | tr '\n' ' ') " in
+  *" i386 "*) ;;
+  *) $sudo dpkg --add-architecture i386 ;;
+esac
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null

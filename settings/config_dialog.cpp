@@ -1,0 +1,102 @@
+#include "settings/config_dialog.h"
+
+#include "app/app_state.h"
+#include "app/resource.h"
+#include "platform/window_system.h"
+#include "settings/hotkey_code.h"
+#include "settings/hotkey_setting.h"
+#include "settings/key_names.h"
+#include "tray/tray.h"
+
+struct ModifierBox {
+    int controlId;
+    UINT flag;
+};
+
+static const ModifierBox kModifierBoxes[] = {
+    {IDC_WIN, MOD_WIN}, {IDC_SHIFT, MOD_SHIFT}, {IDC_CTRL, MOD_CONTROL}, {IDC_ALT, MOD_ALT}};
+
+void InitConfigDialog(HWND dialog) {
+    UINT modifiers = HotkeyModifiers(g_hotkeySetting.hotkeyCode);
+    for (const ModifierBox& box : kModifierBoxes) {
+        WPARAM check = (modifiers & box.flag) ? BST_CHECKED : BST_UNCHECKED;
+        SendDlgItemMessageW(dialog, box.controlId, BM_SETCHECK, check, 0);
+    }
+    UINT key = HotkeyVirtualKey(g_hotkeySetting.hotkeyCode);
+    HWND keyList = GetDlgItem(dialog, IDC_KEY);
+    for (const KeyName& row : KeyNameTable) {
+        LRESULT index = SendMessageW(keyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name));
+        if (row.virtualKey == key) SendMessageW(keyList, CB_SETCURSEL, index, 0);
+        SendMessageW(keyList, CB_SETITEMDATA, index, row.virtualKey);
+    }
+}
+
+bool ReadConfigDialog(HWND dialog) {
+    UINT modifiers = 0;
+    for (const ModifierBox& box : kModifierBoxes) {
+        if (SendDlgItemMessageW(dialog, box.controlId, BM_GETCHECK, 0, 0) != 0) {
+            modifiers |= box.flag;
+        }
+    }
+    // Only a stored key missing from the list leaves it without a selection; then there is
+    // no key to build a hotkey from.
+    HWND keyList = GetDlgItem(dialog, IDC_KEY);
+    LRESULT index = SendMessageW(keyList, CB_GETCURSEL, 0, 0);
+    if (index == CB_ERR) return false;
+    LRESULT length = SendMessageW(keyList, CB_GETLBTEXTLEN, index, 0);
+    if (length == CB_ERR || length >= kKeyNameCapacity) return false;
+    wchar_t keyName[kKeyNameCapacity] = L"";
+    SendMessageW(keyList, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(keyName));
+    UINT virtualKey = static_cast<UINT>(SendMessageW(keyList, CB_GETITEMDATA, index, 0));
+
+    g_hotkeySetting.hotkeyCode = MakeHotkeyCode(modifiers, virtualKey);
+    ComposeHotkeyDisplayName(modifiers, keyName);
+    return true;
+}
+
+static void OnConfigOk(HWND dialog) {
+    if (ReadConfigDialog(dialog)) {
+        EndDialog(dialog, IDOK);
+        return;
+    }
+    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_KEY)),
+                 TRUE);
+}
+
+INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    switch (message) {
+    case WM_INITDIALOG:
+        g_configDialog = dialog;
+        InitConfigDialog(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        // The whole wParam: a button's notification code must be 0 (a click or Enter/Esc).
+        if (wParam == IDOK) {
+            OnConfigOk(dialog);
+            return TRUE;
+        }
+        if (wParam == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        return FALSE;
+    }
+    return FALSE;
+}
+
+void RunConfiguration(HWND mainWindow) {
+    // A nested dialog would register the hotkey twice under one id when both close.
+    if (g_configDialog) {
+        SetForegroundWindow(g_configDialog);
+        return;
+    }
+    int codeBefore = g_hotkeySetting.hotkeyCode;
+    platform::UnregisterHotKey(mainWindow, HOTKEY_ID);
+    // Owned by the desktop, so the main window keeps answering the tray meanwhile.
+    INT_PTR result = DialogBoxParamW(g_instance, MAKEINTRESOURCEW(IDD_CONFIG), GetDesktopWindow(),
+                                     ConfigDialogProc, 0);
+    g_configDialog = nullptr;
+    if (result == IDOK) SaveHotkeySetting();
+    RegisterConfiguredHotkey(mainWindow);
+    if (g_hotkeySetting.hotkeyCode != codeBefore) AddTrayIcon(mainWindow);
+}

@@ -1,0 +1,59 @@
+#include "settings/hotkey_setting.h"
+
+#include <strsafe.h>
+
+#include "platform/window_system.h"
+#include "settings/hotkey_code.h"
+
+static const wchar_t kSection[] = L"Veilcast";
+static const wchar_t kHotkeyKey[] = L"Hotkey";
+static const wchar_t kDisplayNameKey[] = L"HotkeyDisplayName";
+
+HotkeySetting g_hotkeySetting = {kDefaultHotkeyCode, L"Win + Shift + H"};
+wchar_t g_settingsPath[kSettingsPathCapacity] = L"";
+HWND g_configDialog = nullptr;
+
+void LoadHotkeySetting() {
+    static wchar_t modulePath[kModulePathCapacity];
+    DWORD copied = GetModuleFileNameW(nullptr, modulePath, kModulePathCapacity);
+    BuildSettingsPath(modulePath, copied, kModulePathCapacity, g_settingsPath,
+                      kSettingsPathCapacity);
+    ReadHotkeySetting(g_settingsPath);
+}
+
+void ReadHotkeySetting(const wchar_t* path) {
+    if (path[0] == L'\0') {
+        g_hotkeySetting.hotkeyCode = kDefaultHotkeyCode;
+        StringCchCopyW(g_hotkeySetting.hotkeyDisplayName, kDisplayNameCapacity,
+                       kDefaultHotkeyDisplayName);
+        return;
+    }
+    g_hotkeySetting.hotkeyCode =
+        static_cast<int>(GetPrivateProfileIntW(kSection, kHotkeyKey, kDefaultHotkeyCode, path));
+    GetPrivateProfileStringW(kSection, kDisplayNameKey, kDefaultHotkeyDisplayName,
+                             g_hotkeySetting.hotkeyDisplayName, kDisplayNameCapacity, path);
+}
+
+void SaveHotkeySetting() {
+    if (g_settingsPath[0] == L'\0') return;
+    wchar_t codeText[100];
+    StringCchPrintfW(codeText, ARRAYSIZE(codeText), L"%d", g_hotkeySetting.hotkeyCode);
+    WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, g_settingsPath);
+    WritePrivateProfileStringW(kSection, kDisplayNameKey, g_hotkeySetting.hotkeyDisplayName,
+                               g_settingsPath);
+}
+
+void RegisterConfiguredHotkey(HWND mainWindow) {
+    int code = g_hotkeySetting.hotkeyCode;
+    platform::RegisterHotKey(mainWindow, HOTKEY_ID, HotkeyModifiers(code), HotkeyVirtualKey(code));
+}
+
+void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName) {
+    wchar_t* name = g_hotkeySetting.hotkeyDisplayName;
+    name[0] = L'\0';
+    if (modifiers & MOD_WIN) StringCchCatW(name, kDisplayNameCapacity, L"Win + ");
+    if (modifiers & MOD_SHIFT) StringCchCatW(name, kDisplayNameCapacity, L"Shift + ");
+    if (modifiers & MOD_CONTROL) StringCchCatW(name, kDisplayNameCapacity, L"Ctrl + ");
+    if (modifiers & MOD_ALT) StringCchCatW(name, kDisplayNameCapacity, L"Alt + ");
+    StringCchCatW(name, kDisplayNameCapacity, keyName);
+}

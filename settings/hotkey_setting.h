@@ -1,0 +1,31 @@
+// The hotkey in force, its settings file and its registration.
+#pragma once
+
+#include <windows.h>
+
+#include "settings/settings_path.h"
+
+constexpr int kDisplayNameCapacity = 100;  // 99 characters and the zero
+constexpr int HOTKEY_ID = 0;
+
+struct HotkeySetting {
+    int hotkeyCode;
+    wchar_t hotkeyDisplayName[kDisplayNameCapacity];
+};
+
+extern HotkeySetting g_hotkeySetting;
+// Empty when the executable's path could not be had whole: the program then runs on the
+// defaults and never touches a settings file.
+extern wchar_t g_settingsPath[kSettingsPathCapacity];
+// The open configuration dialog, or null.
+extern HWND g_configDialog;
+
+// Builds the settings path beside the executable and reads the record from it.
+void LoadHotkeySetting();
+// Reads the record from `path`, taking the default for each missing key.
+void ReadHotkeySetting(const wchar_t* path);
+// Writes both keys of the record to the settings file.
+void SaveHotkeySetting();
+void RegisterConfiguredHotkey(HWND mainWindow);
+// Replaces the display name with "Win + Shift + Ctrl + Alt + " (the flags set) and the key name.
+void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName);

@@ -1,0 +1,21 @@
+// Finding the presentation application's windows and switching its slide show.
+#pragma once
+
+#include <windows.h>
+
+// The first "screenClass" window that is not a presenter view, else the fallback class's
+// window. The result may be no window: callers test it with IsWindow.
+HWND FindSlideShowWindow();
+BOOL CALLBACK SlideShowEnumProc(HWND window, LPARAM result);
+
+// One press of the hotkey: hides a shown slide show or shows a hidden one behind the fade.
+void ToggleSlideShow();
+
+// Fades the main window in (shown, on top, alpha 0 to 240) or out (255 to 15, then hidden).
+void FadeOverlay(bool fadeIn);
+
+// Helpers that both editions switch with.
+HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback);
+void MinimiseFrameBesideSlideShow(HWND frame, HWND slideShow);
+// At exit: a slide show left hidden is shown again and brought forward.
+void ShowSlideShowIfHidden(HWND slideShow);

@@ -1,0 +1,189 @@
+#include "doubles/fake_desktop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/window_system.h"
+
+namespace fake {
+namespace {
+
+// Handles are 1-based indexes into the list; the two fixed windows come first.
+std::vector<Window> g_windows;
+std::vector<std::string> g_calls;
+std::vector<std::string> g_hotkeys;
+DWORD g_now = 0;
+
+const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows", "ReadClassName",
+                                "ReadWindowTitle",   "IsWindow",            "IsWindowVisible",
+                                "GetDesktopWindow",  "GetWindowRect"};
+
+Window* Find(HWND handle) {
+    size_t index = reinterpret_cast<size_t>(handle);
+    if (index == 0 || index > g_windows.size()) return nullptr;
+    return &g_windows[index - 1];
+}
+
+HWND HandleOf(size_t index) { return reinterpret_cast<HWND>(index + 1); }
+
+std::string NameOf(HWND handle) {
+    Window* window = Find(handle);
+    return window ? window->name : (handle ? "?" : "null");
+}
+
+std::string Narrow(const wchar_t* text) {
+    std::string out;
+    for (; *text; ++text) out += static_cast<char>(*text < 128 ? *text : '?');
+    return out;
+}
+
+// Records the call and lets a window scripted to vanish before it go away first.
+Window* Enter(const char* operation, HWND handle, const std::string& arguments = "") {
+    Window* window = Find(handle);
+    if (window && window->exists && window->vanishBefore == operation) window->exists = false;
+    std::string call = std::string(operation) + "(" + NameOf(handle);
+    if (!arguments.empty()) call += "," + arguments;
+    g_calls.push_back(call + ")");
+    return window && window->exists ? window : nullptr;
+}
+
+void CopyCut(const std::wstring& text, wchar_t* buffer, int capacity) {
+    size_t length = std::min(text.size(), static_cast<size_t>(capacity - 1));
+    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length), buffer);
+    buffer[length] = L'\0';
+}
+
+}  // namespace
+
+void Reset() {
+    g_windows.clear();
+    g_calls.clear();
+    g_hotkeys.clear();
+    g_now = 0;
+    g_windows.push_back({"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
+    g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
+}
+
+HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
+               bool visible, RECT rect) {
+    g_windows.push_back({name, className, title, rect, visible, false, true, ""});
+    return HandleOf(g_windows.size() - 1);
+}
+
+Window& At(HWND window) { return *Find(window); }
+HWND MainWindow() { return HandleOf(0); }
+HWND Desktop() { return HandleOf(1); }
+const std::vector<std::string>& Calls() { return g_calls; }
+void ClearCalls() { g_calls.clear(); }
+DWORD Now() { return g_now; }
+const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
+
+std::vector<std::string> Actions() {
+    std::vector<std::string> actions;
+    for (const std::string& call : g_calls) {
+        std::string operation = call.substr(0, call.find('('));
+        if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries)) {
+            actions.push_back(call);
+        }
+    }
+    return actions;
+}
+
+}  // namespace fake
+
+// The window operations, served by the scripted desktop.
+namespace platform {
+
+using fake::Enter;
+
+HWND FindWindowByClass(const wchar_t* className) {
+    fake::g_calls.push_back("FindWindowByClass(" + fake::Narrow(className) + ")");
+    // The top-level windows the program looks for are the presentation's, listed from index 2.
+    for (size_t i = 2; i < fake::g_windows.size(); ++i) {
+        const fake::Window& window = fake::g_windows[i];
+        if (window.exists && window.className == className) return fake::HandleOf(i);
+    }
+    return nullptr;
+}
+
+void EnumTopLevelWindows(WNDENUMPROC callback, LPARAM data) {
+    fake::g_calls.push_back("EnumTopLevelWindows()");
+    for (size_t i = 0; i < fake::g_windows.size(); ++i) {
+        // The desktop window is the parent of the listed windows, not one of them.
+        if (i == 1 || !fake::g_windows[i].exists) continue;
+        if (!callback(fake::HandleOf(i), data)) return;
+    }
+}
+
+void ReadClassName(HWND handle, wchar_t* buffer, int capacity) {
+    fake::Window* window = Enter("ReadClassName", handle);
+    buffer[0] = L'\0';
+    if (window) fake::CopyCut(window->className, buffer, capacity);
+}
+
+void ReadWindowTitle(HWND handle, wchar_t* buffer, int capacity) {
+    fake::Window* window = Enter("ReadWindowTitle", handle);
+    buffer[0] = L'\0';
+    if (window) fake::CopyCut(window->title, buffer, capacity);
+}
+
+bool IsWindow(HWND handle) { return Enter("IsWindow", handle) != nullptr; }
+
+bool IsWindowVisible(HWND handle) {
+    fake::Window* window = Enter("IsWindowVisible", handle);
+    return window && window->visible;
+}
+
+void ShowWindow(HWND handle, int command) {
+    fake::Window* window = Enter("ShowWindow", handle, std::to_string(command));
+    if (!window) return;
+    window->visible = command != SW_HIDE;
+    if (command == SW_SHOWMINNOACTIVE) window->minimised = true;
+    if (command == SW_SHOWNORMAL) window->minimised = false;
+}
+
+void SetForegroundWindow(HWND handle) { Enter("SetForegroundWindow", handle); }
+
+HWND GetDesktopWindow() {
+    fake::g_calls.push_back("GetDesktopWindow()");
+    return fake::Desktop();
+}
+
+bool GetWindowRect(HWND handle, RECT* rect) {
+    fake::Window* window = Enter("GetWindowRect", handle);
+    if (!window) return false;
+    *rect = window->rect;
+    return true;
+}
+
+void PlaceWindow(HWND handle, int x, int y, int width, int height) {
+    char arguments[64];
+    std::snprintf(arguments, sizeof(arguments), "%d,%d,%d,%d", x, y, width, height);
+    fake::Window* window = Enter("PlaceWindow", handle, arguments);
+    if (window) window->rect = RECT{x, y, x + width, y + height};
+}
+
+void SetWindowAlpha(HWND handle, BYTE alpha) { Enter("SetWindowAlpha", handle, std::to_string(alpha)); }
+
+void UpdateWindow(HWND handle) { Enter("UpdateWindow", handle); }
+
+void BringWindowToTop(HWND handle) { Enter("BringWindowToTop", handle); }
+
+void Sleep(DWORD milliseconds) {
+    fake::g_calls.push_back("Sleep(" + std::to_string(milliseconds) + ")");
+    fake::g_now += milliseconds;
+}
+
+bool RegisterHotKey(HWND handle, int id, UINT modifiers, UINT virtualKey) {
+    Enter("RegisterHotKey", handle,
+          std::to_string(id) + "," + std::to_string(modifiers) + "," + std::to_string(virtualKey));
+    fake::g_hotkeys.push_back(std::to_string(modifiers) + "," + std::to_string(virtualKey));
+    return true;
+}
+
+void UnregisterHotKey(HWND handle, int id) {
+    Enter("UnregisterHotKey", handle, std::to_string(id));
+    fake::g_hotkeys.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// A scripted desktop behind the window operations, with a virtual clock. It records every
+// call as text such as "ShowWindow(show,0)", naming each window by the name it was given.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct Window {
+    std::string name;
+    std::wstring className;
+    std::wstring title;
+    RECT rect;
+    bool visible;
+    bool minimised;
+    bool exists;
+    // The window goes away just before the first call of this operation on it.
+    std::string vanishBefore;
+};
+
+// Forgets all windows, calls, hotkeys and time. The main window and the desktop are there.
+void Reset();
+// A top-level window; each new one is listed after those added before it.
+HWND AddWindow(const std::string& name, const std::wstring& className,
+               const std::wstring& title = L"", bool visible = true,
+               RECT rect = RECT{100, 50, 900, 650});
+Window& At(HWND window);
+HWND MainWindow();
+HWND Desktop();
+
+// Every call, in order.
+const std::vector<std::string>& Calls();
+// Only the calls that change something on the desktop or the clock (no lookups or reads).
+std::vector<std::string> Actions();
+void ClearCalls();
+DWORD Now();
+// The combinations registered on the main window, as "modifiers,key".
+const std::vector<std::string>& Hotkeys();
+
+}  // namespace fake

@@ -1,0 +1,18 @@
+// Records what reaches the shell's notification area instead of calling it.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <vector>
+
+namespace fake {
+
+struct ShellCall {
+    DWORD message;
+    NOTIFYICONDATAW data;
+};
+
+std::vector<ShellCall>& ShellCalls();
+
+}  // namespace fake

@@ -1,0 +1,49 @@
+// Starting the real programs under the window system and watching what they do.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+namespace e2e {
+
+constexpr DWORD kTimedOut = 0xFFFFFFFF;
+
+// The folder that holds the built programs (this test program's own).
+std::wstring BinFolder();
+// A new empty folder under %TEMP%.
+std::wstring NewScratchFolder();
+// Copies a built program into `folder` and returns its path there.
+std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder);
+std::wstring ReadTextFile(const std::wstring& path);
+void WriteTextFile(const std::wstring& path, const std::string& text);
+bool FileExists(const std::wstring& path);
+
+struct Process {
+    HANDLE handle = nullptr;
+    DWORD id = 0;
+};
+
+Process Start(const std::wstring& program, const std::wstring& arguments = L"");
+// The exit code, or kTimedOut after killing a process that did not end in time.
+DWORD WaitForExit(Process& process, DWORD timeoutMs = 10000);
+bool IsRunning(const Process& process);
+void Kill(Process& process);
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+// A top-level window of that class belonging to the process, once it exists.
+HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeoutMs = 10000);
+HWND FindProcessWindow(const wchar_t* className, DWORD processId);
+
+// True when another program holds the combination: registering it here then fails.
+bool HotkeyIsHeld(UINT modifiers, UINT virtualKey);
+// Presses the keys in order and releases them in reverse, as the keyboard would.
+void PressKeys(std::initializer_list<WORD> keys);
+
+// The visible tray menu window, or null.
+HWND VisibleMenu();
+
+bool SameRect(const RECT& a, const RECT& b);
+
+}  // namespace e2e

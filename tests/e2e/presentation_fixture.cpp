@@ -1,0 +1,49 @@
+#include "e2e/presentation_fixture.h"
+
+namespace e2e {
+
+void PresentationTest::SetUp() {
+    // No leftover of an earlier test may answer for this one.
+    ASSERT_TRUE(WaitUntil([] { return FindWindowW(L"VEILCAST", nullptr) == nullptr; }, 10000))
+        << "a Veilcast window from before is still there";
+    folder_ = NewScratchFolder();
+}
+
+void PresentationTest::StartPresentation(const std::wstring& windows) {
+    standIn_ = Start(BinFolder() + L"StandInShow.exe", windows);
+    ASSERT_TRUE(standIn_.handle);
+    ASSERT_TRUE(WaitUntil([&] {
+        // Every requested window is open once the last one is shown.
+        frame_ = FindProcessWindow(L"PPTFrameClass", standIn_.id);
+        slide_ = FindProcessWindow(L"screenClass", standIn_.id);
+        return windows.find(L"screenClass") == std::wstring::npos || (slide_ && IsWindowVisible(slide_));
+    }));
+}
+
+Process PresentationTest::StartProgram(const wchar_t* program) {
+    std::wstring path = folder_ + program;
+    if (!FileExists(path)) CopyProgram(program, folder_);
+    Process process = Start(path);
+    EXPECT_TRUE(process.handle);
+    main_ = WaitForWindow(L"VEILCAST", process);
+    EXPECT_TRUE(main_) << "no main window";
+    return process;
+}
+
+bool PresentationTest::WaitSwitched(bool slideShown, DWORD timeoutMs) {
+    return WaitUntil([&] { return SlideShown() == slideShown && !IsWindowVisible(main_); }, timeoutMs);
+}
+
+void PresentationTest::EndVeilcast() {
+    if (!IsRunning(veilcast_)) return;
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    if (WaitForExit(veilcast_) == kTimedOut) ADD_FAILURE() << "Veilcast did not end on WM_CLOSE";
+}
+
+void PresentationTest::TearDown() {
+    EndVeilcast();
+    Kill(veilcast_);
+    Kill(standIn_);
+}
+
+}  // namespace e2e

@@ -1,0 +1,41 @@
+// A stand-in presentation with a frame and a slide show, and Veilcast started beside it
+// from a scratch folder of its own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "e2e/e2e_support.h"
+
+namespace e2e {
+
+constexpr RECT kSlideRect = {100, 80, 740, 560};
+constexpr LPARAM kDefaultHotkeyParam = MAKELPARAM(MOD_WIN | MOD_SHIFT, 'H');
+
+class PresentationTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the stand-in with these window specs ("CLASS|TITLE|x,y,w,h", quoted).
+    void StartPresentation(const std::wstring& windows);
+    // Starts Veilcast (or `program`) from the scratch folder and waits for its main window.
+    Process StartProgram(const wchar_t* program = L"Veilcast.exe");
+    void StartVeilcast() { veilcast_ = StartProgram(); }
+    std::wstring SettingsPath() const { return folder_ + L"Veilcast.exe.ini"; }
+
+    // Delivers the hotkey as the system does: a posted WM_HOTKEY.
+    void Press() { PostMessageW(main_, WM_HOTKEY, 0, kDefaultHotkeyParam); }
+    // Waits until the switch is over: the slide show in that state and the curtain hidden.
+    bool WaitSwitched(bool slideShown, DWORD timeoutMs = 10000);
+    bool SlideShown() const { return IsWindowVisible(slide_) != FALSE; }
+    void EndVeilcast();
+
+    std::wstring folder_;
+    Process standIn_;
+    Process veilcast_;
+    HWND slide_ = nullptr;
+    HWND frame_ = nullptr;
+    HWND main_ = nullptr;
+};
+
+}  // namespace e2e

@@ -1,0 +1,437 @@
+// The resources and headers of both built programs, read from the files as data.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_support.h"
+
+namespace e2e {
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+constexpr WORD kJapanese = 1041, kEnglishUs = 1033;
+
+struct Module {
+    explicit Module(const wchar_t* name)
+        : handle(LoadLibraryExW((BinFolder() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+    ~Module() { FreeLibrary(handle); }
+    HMODULE handle;
+};
+
+// Every resource as "type/name" -> its languages.
+using Inventory = std::map<std::wstring, std::set<WORD>>;
+
+std::wstring Id(LPCWSTR id) {
+    return IS_INTRESOURCE(id) ? std::to_wstring(reinterpret_cast<ULONG_PTR>(id)) : std::wstring(id);
+}
+
+struct Walk {
+    Inventory* inventory;
+    std::wstring type;
+};
+
+BOOL CALLBACK OnLanguage(HMODULE, LPCWSTR type, LPCWSTR name, WORD language, LONG_PTR data) {
+    (*reinterpret_cast<Inventory*>(data))[Id(type) + L"/" + Id(name)].insert(language);
+    return TRUE;
+}
+BOOL CALLBACK OnName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR data) {
+    EnumResourceLanguagesW(module, type, name, OnLanguage, data);
+    return TRUE;
+}
+BOOL CALLBACK OnType(HMODULE module, LPWSTR type, LONG_PTR data) {
+    EnumResourceNamesW(module, type, OnName, data);
+    return TRUE;
+}
+
+Inventory TakeInventory(HMODULE module) {
+    Inventory inventory;
+    EnumResourceTypesW(module, OnType, reinterpret_cast<LONG_PTR>(&inventory));
+    return inventory;
+}
+
+Bytes Resource(HMODULE module, LPCWSTR type, int id, WORD language) {
+    HRSRC found = FindResourceExW(module, type, MAKEINTRESOURCEW(id), language);
+    if (!found) return {};
+    const unsigned char* data = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    return Bytes(data, data + SizeofResource(module, found));
+}
+
+// A little-endian reader over a resource.
+struct Reader {
+    const Bytes& bytes;
+    size_t at = 0;
+    WORD Word() { WORD v; std::memcpy(&v, &bytes[at], 2); at += 2; return v; }
+    DWORD Dword() { DWORD v; std::memcpy(&v, &bytes[at], 4); at += 4; return v; }
+    std::wstring Text() {
+        std::wstring text;
+        for (WORD c; (c = Word()) != 0;) text += static_cast<wchar_t>(c);
+        return text;
+    }
+    // A class, menu or title field: 0xFFFF and an ordinal, or a text.
+    std::wstring NameOrOrdinal() {
+        if (Word() == 0xFFFF) return L"#" + std::to_wstring(Word());
+        at -= 2;
+        return Text();
+    }
+    void AlignDword() { at = (at + 3) & ~size_t(3); }
+};
+
+const Inventory kFullInventory = {
+    {L"3/1", {kJapanese}}, {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}}, {L"3/4", {kJapanese}},
+    {L"3/5", {kJapanese}}, {L"3/6", {kJapanese}}, {L"3/7", {kJapanese}},  // icons
+    {L"4/109", {kJapanese}},                                               // menu
+    {L"5/129", {kJapanese}},                                               // dialog
+    {L"6/7", {kJapanese}},                                                 // strings 96-111
+    {L"14/107", {kJapanese}},                                              // icon group
+    {L"16/1", {kJapanese}},                                                // version
+    {L"24/1", {kEnglishUs}},                                               // manifest
+};
+
+TEST(Resources, VeilcastHoldsExactlyItsResourcesInTheirLanguages) {
+    Module veilcast(L"Veilcast.exe");
+    ASSERT_TRUE(veilcast.handle);
+    EXPECT_EQ(TakeInventory(veilcast.handle), kFullInventory);
+}
+
+TEST(Resources, BasicHoldsIconsStringsMenuAndManifestOnly) {
+    Module basic(L"VeilcastBasic.exe");
+    ASSERT_TRUE(basic.handle);
+    Inventory expected = kFullInventory;
+    expected.erase(L"5/129");
+    expected.erase(L"16/1");
+    EXPECT_EQ(TakeInventory(basic.handle), expected);
+}
+
+TEST(Resources, StringTableHoldsTitleAndClassAlone) {
+    for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
+        Module module(program);
+        Bytes block = Resource(module.handle, RT_STRING, 7, kJapanese);
+        ASSERT_FALSE(block.empty());
+        Reader reader{block};
+        std::map<int, std::wstring> strings;
+        for (int id = 96; id < 112; ++id) {
+            WORD length = reader.Word();
+            std::wstring text;
+            for (WORD i = 0; i < length; ++i) text += static_cast<wchar_t>(reader.Word());
+            if (length) strings[id] = text;
+        }
+        EXPECT_EQ(strings, (std::map<int, std::wstring>{{103, L"Veilcast"}, {109, L"VEILCAST"}})) << program;
+    }
+}
+
+TEST(Resources, IconGroupHasTheSevenImagesInOrderAndBothProgramsShareThem) {
+    Module veilcast(L"Veilcast.exe"), basic(L"VeilcastBasic.exe");
+    Bytes group = Resource(veilcast.handle, RT_GROUP_ICON, 107, kJapanese);
+    ASSERT_EQ(group.size(), 6u + 7 * 14);
+    EXPECT_EQ(group, Resource(basic.handle, RT_GROUP_ICON, 107, kJapanese));
+    Reader reader{group};
+    EXPECT_EQ(reader.Word(), 0);
+    EXPECT_EQ(reader.Word(), 1);
+    EXPECT_EQ(reader.Word(), 7);
+    const int sizes[] = {256, 128, 64, 48, 32, 24, 16};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(sizes[i]);
+        int entered = sizes[i] == 256 ? 0 : sizes[i];
+        EXPECT_EQ(group[reader.at], entered);
+        EXPECT_EQ(group[reader.at + 1], entered);
+        EXPECT_EQ(group[reader.at + 2], 0) << "colour count";
+        reader.at += 4;
+        EXPECT_EQ(reader.Word(), 1) << "planes";
+        EXPECT_EQ(reader.Word(), 32) << "bits per pixel";
+        DWORD size = reader.Dword();
+        WORD id = reader.Word();
+        EXPECT_EQ(id, i + 1);
+        Bytes image = Resource(veilcast.handle, RT_ICON, id, kJapanese);
+        EXPECT_EQ(image.size(), size);
+        EXPECT_EQ(image, Resource(basic.handle, RT_ICON, id, kJapanese));
+        if (sizes[i] == 256) {
+            const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+            ASSERT_GE(image.size(), 26u);
+            EXPECT_EQ(std::memcmp(image.data(), png, 8), 0);
+            EXPECT_EQ(image[24], 8) << "bits per channel";
+            EXPECT_EQ(image[25], 6) << "RGBA";
+        } else {
+            BITMAPINFOHEADER header;
+            ASSERT_GE(image.size(), sizeof(header));
+            std::memcpy(&header, image.data(), sizeof(header));
+            EXPECT_EQ(header.biWidth, sizes[i]);
+            EXPECT_EQ(header.biHeight, 2 * sizes[i]) << "colour rows and mask";
+            EXPECT_EQ(header.biBitCount, 32);
+            size_t maskRow = ((sizes[i] + 31) / 32) * 4;
+            EXPECT_EQ(image.size(), 40 + sizes[i] * sizes[i] * 4 + maskRow * sizes[i]);
+        }
+    }
+}
+
+struct MenuItem {
+    WORD flags;
+    WORD id;  // none for a popup
+    std::wstring text;
+};
+
+std::vector<MenuItem> ReadMenu(const Bytes& menu) {
+    Reader reader{menu};
+    EXPECT_EQ(reader.Dword(), 0u) << "plain MENU header";
+    std::vector<MenuItem> items;
+    while (reader.at < menu.size()) {
+        MenuItem item{reader.Word(), 0, L""};
+        if (!(item.flags & MF_POPUP)) item.id = reader.Word();
+        item.text = reader.Text();
+        items.push_back(item);
+    }
+    return items;
+}
+
+TEST(Resources, MenusOfBothPrograms) {
+    Module veilcast(L"Veilcast.exe"), basic(L"VeilcastBasic.exe");
+    std::vector<MenuItem> full = ReadMenu(Resource(veilcast.handle, RT_MENU, 109, kJapanese));
+    ASSERT_EQ(full.size(), 3u);
+    EXPECT_EQ(full[0].flags, MF_POPUP | MF_END);
+    EXPECT_EQ(full[0].text, L"&File");
+    EXPECT_EQ(full[1].flags, 0);
+    EXPECT_EQ(full[1].id, 32771);
+    EXPECT_EQ(full[1].text, L"&Configuration");
+    EXPECT_EQ(full[2].flags, MF_END);
+    EXPECT_EQ(full[2].id, 105);
+    EXPECT_EQ(full[2].text, L"E&xit");
+
+    std::vector<MenuItem> plain = ReadMenu(Resource(basic.handle, RT_MENU, 109, kJapanese));
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].text, L"&File");
+    EXPECT_EQ(plain[1].flags, MF_END);
+    EXPECT_EQ(plain[1].id, 105);
+    EXPECT_EQ(plain[1].text, L"E&xit");
+}
+
+TEST(Resources, ConfigurationDialogTemplate) {
+    Module veilcast(L"Veilcast.exe");
+    Bytes dialog = Resource(veilcast.handle, RT_DIALOG, 129, kJapanese);
+    ASSERT_FALSE(dialog.empty());
+    Reader r{dialog};
+    EXPECT_EQ(r.Word(), 1) << "DIALOGEX";
+    EXPECT_EQ(r.Word(), 0xFFFF);
+    EXPECT_EQ(r.Dword(), 0u) << "help id";
+    EXPECT_EQ(r.Dword(), 0x40000u) << "extended style";
+    EXPECT_EQ(r.Dword(), 0x80C810C8u) << "style";
+    WORD count = r.Word();
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(r.Word(), 0);
+    EXPECT_EQ(r.Word(), 0);
+    EXPECT_EQ(r.Word(), 257);
+    EXPECT_EQ(r.Word(), 83);
+    EXPECT_EQ(r.NameOrOrdinal(), L"") << "menu";
+    EXPECT_EQ(r.NameOrOrdinal(), L"") << "class";
+    EXPECT_EQ(r.Text(), L"Configuration - Veilcast");
+    EXPECT_EQ(r.Word(), 8) << "points";
+    EXPECT_EQ(r.Word(), 400) << "weight";
+    EXPECT_EQ(dialog[r.at], 0) << "italic";
+    EXPECT_EQ(dialog[r.at + 1], 1) << "charset";
+    r.at += 2;
+    EXPECT_EQ(r.Text(), L"MS Shell Dlg");
+
+    struct Control {
+        int id;
+        std::wstring className, text;
+        short x, y, cx, cy;
+        DWORD style;
+    };
+    const Control expected[] = {
+        {-1, L"STATIC", L"Hotkey", 7, 16, 24, 8, 0x50020000},
+        {1002, L"BUTTON", L"&Win +", 40, 16, 32, 10, 0x50010003},
+        {1003, L"BUTTON", L"&Shift +", 74, 16, 35, 10, 0x50010003},
+        {1004, L"BUTTON", L"&Ctrl +", 110, 16, 32, 10, 0x50010003},
+        {1005, L"BUTTON", L"&Alt +", 143, 16, 32, 10, 0x50010003},
+        {-1, L"STATIC", L"&Key", 236, 17, 13, 8, 0x50020000},
+        {1007, L"COMBOBOX", L"", 174, 14, 59, 200, 0x50210003},
+        {1, L"BUTTON", L"&OK", 146, 62, 50, 14, 0x50010001},
+        {2, L"BUTTON", L"&Cancel", 200, 62, 50, 14, 0x50010000},
+    };
+    // A resource compiler may store a standard class by name or by its ordinal.
+    const std::map<std::wstring, std::wstring> ordinals = {
+        {L"#128", L"BUTTON"}, {L"#130", L"STATIC"}, {L"#133", L"COMBOBOX"}};
+    for (const Control& c : expected) {
+        SCOPED_TRACE(c.text);
+        r.AlignDword();
+        EXPECT_EQ(r.Dword(), 0u) << "help id";
+        EXPECT_EQ(r.Dword(), 0u) << "extended style";
+        EXPECT_EQ(r.Dword(), c.style);
+        EXPECT_EQ(static_cast<short>(r.Word()), c.x);
+        EXPECT_EQ(static_cast<short>(r.Word()), c.y);
+        EXPECT_EQ(static_cast<short>(r.Word()), c.cx);
+        EXPECT_EQ(static_cast<short>(r.Word()), c.cy);
+        EXPECT_EQ(static_cast<int>(r.Dword()), c.id);
+        std::wstring className = r.NameOrOrdinal();
+        if (ordinals.count(className)) className = ordinals.at(className);
+        EXPECT_EQ(className, c.className);
+        EXPECT_EQ(r.NameOrOrdinal(), c.text);
+        EXPECT_EQ(r.Word(), 0) << "creation data";
+    }
+    EXPECT_LE(r.at, dialog.size());
+}
+
+// One node of the version block: its key, value and children.
+struct VersionNode {
+    std::wstring key;
+    Bytes value;
+    WORD valueLength, type;
+    std::vector<VersionNode> children;
+};
+
+VersionNode ReadVersionNode(const Bytes& bytes, size_t at) {
+    Reader r{bytes, at};
+    WORD length = r.Word();
+    VersionNode node;
+    node.valueLength = r.Word();
+    node.type = r.Word();
+    node.key = r.Text();
+    r.AlignDword();
+    size_t valueBytes = node.type == 1 ? node.valueLength * 2 : node.valueLength;
+    node.value.assign(bytes.begin() + r.at, bytes.begin() + r.at + valueBytes);
+    r.at += valueBytes;
+    r.AlignDword();
+    while (r.at < at + length) {
+        VersionNode child = ReadVersionNode(bytes, r.at);
+        Reader step{bytes, r.at};
+        r.at += step.Word();
+        r.AlignDword();
+        node.children.push_back(child);
+    }
+    return node;
+}
+
+std::wstring TextValue(const VersionNode& node) {
+    std::wstring text;
+    for (size_t i = 0; i + 1 < node.value.size(); i += 2) {
+        wchar_t c = static_cast<wchar_t>(node.value[i] | node.value[i + 1] << 8);
+        if (!c) break;
+        text += c;
+    }
+    return text;
+}
+
+TEST(Resources, VersionBlock) {
+    Module veilcast(L"Veilcast.exe");
+    Bytes block = Resource(veilcast.handle, RT_VERSION, 1, kJapanese);
+    ASSERT_FALSE(block.empty());
+    VersionNode root = ReadVersionNode(block, 0);
+    EXPECT_EQ(root.key, L"VS_VERSION_INFO");
+    ASSERT_EQ(root.value.size(), sizeof(VS_FIXEDFILEINFO));
+    VS_FIXEDFILEINFO fixed;
+    std::memcpy(&fixed, root.value.data(), sizeof(fixed));
+    EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010004u);
+    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
+    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010004u);
+    EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
+    EXPECT_EQ(fixed.dwFileFlags, 0u);
+    EXPECT_EQ(fixed.dwFileOS, 4u);
+    EXPECT_EQ(fixed.dwFileType, 1u);
+    EXPECT_EQ(fixed.dwFileSubtype, 0u);
+    EXPECT_EQ(fixed.dwFileDateMS, 0u);
+    EXPECT_EQ(fixed.dwFileDateLS, 0u);
+
+    ASSERT_EQ(root.children.size(), 2u);
+    const VersionNode& varInfo = root.children[0];
+    EXPECT_EQ(varInfo.key, L"VarFileInfo");
+    ASSERT_EQ(varInfo.children.size(), 1u);
+    EXPECT_EQ(varInfo.children[0].key, L"Translation");
+    EXPECT_EQ(varInfo.children[0].value, (Bytes{0x09, 0x04, 0xE4, 0x04}));
+
+    const VersionNode& stringInfo = root.children[1];
+    EXPECT_EQ(stringInfo.key, L"StringFileInfo");
+    ASSERT_EQ(stringInfo.children.size(), 1u);
+    EXPECT_EQ(stringInfo.children[0].key, L"040904E4");
+    std::vector<std::pair<std::wstring, std::wstring>> strings;
+    for (const VersionNode& value : stringInfo.children[0].children) {
+        strings.emplace_back(value.key, TextValue(value));
+    }
+    const std::vector<std::pair<std::wstring, std::wstring>> expected = {
+        {L"CompanyName", L""},         {L"FileDescription", L"Veilcast"},
+        {L"FileVersion", L"1.4.0"},    {L"OriginalFilename", L"Veilcast.exe"},
+        {L"ProductName", L"Veilcast"}, {L"ProductVersion", L"1.4.0"}};
+    EXPECT_EQ(strings, expected);
+}
+
+TEST(Resources, ManifestAsksForTheInvokersRightsAndNothingElse) {
+    for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
+        Module module(program);
+        Bytes bytes = Resource(module.handle, RT_MANIFEST, 1, kEnglishUs);
+        std::string manifest(bytes.begin(), bytes.end());
+        EXPECT_NE(manifest.find("manifestVersion=\"1.0\""), std::string::npos) << program;
+        EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << program;
+        EXPECT_NE(manifest.find("uiAccess=\"false\""), std::string::npos) << program;
+        EXPECT_EQ(manifest.find("dependency"), std::string::npos) << program;
+        EXPECT_EQ(manifest.find("dpiAware"), std::string::npos) << program;
+    }
+}
+
+// The PE header's versions and the DLLs the file imports.
+struct PeFacts {
+    WORD osMajor = 0, osMinor = 0, subsystemMajor = 0, subsystemMinor = 0, subsystem = 0;
+    std::set<std::string> imports;
+};
+
+PeFacts ReadPe(const wchar_t* program) {
+    std::ifstream file((BinFolder() + program).c_str(), std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    PeFacts facts;
+    if (bytes.size() < 0x40) return facts;
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(bytes.data());
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(bytes.data() + dos->e_lfanew);
+    const IMAGE_OPTIONAL_HEADER32& optional = nt->OptionalHeader;
+    facts.osMajor = optional.MajorOperatingSystemVersion;
+    facts.osMinor = optional.MinorOperatingSystemVersion;
+    facts.subsystemMajor = optional.MajorSubsystemVersion;
+    facts.subsystemMinor = optional.MinorSubsystemVersion;
+    facts.subsystem = optional.Subsystem;
+    const IMAGE_SECTION_HEADER* sections = IMAGE_FIRST_SECTION(nt);
+    auto offsetOf = [&](DWORD rva) -> size_t {
+        for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+            const IMAGE_SECTION_HEADER& s = sections[i];
+            if (rva >= s.VirtualAddress && rva < s.VirtualAddress + s.Misc.VirtualSize) {
+                return rva - s.VirtualAddress + s.PointerToRawData;
+            }
+        }
+        return 0;
+    };
+    DWORD importRva = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (size_t at = offsetOf(importRva); at && at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= bytes.size();
+         at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto* descriptor = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes.data() + at);
+        if (descriptor->Name == 0) break;
+        std::string name(reinterpret_cast<const char*>(bytes.data() + offsetOf(descriptor->Name)));
+        for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+        facts.imports.insert(name);
+    }
+    return facts;
+}
+
+TEST(Executables, StandaloneGuiProgramsWithTheirMinimumWindowsVersion) {
+    const std::set<std::string> system = {"KERNEL32.DLL", "USER32.DLL", "GDI32.DLL", "SHELL32.DLL",
+                                          "MSVCRT.DLL"};
+    const struct {
+        const wchar_t* program;
+        WORD major;
+    } cases[] = {{L"Veilcast.exe", 6}, {L"VeilcastBasic.exe", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program, c.program + wcslen(c.program)));
+        PeFacts facts = ReadPe(c.program);
+        EXPECT_EQ(facts.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
+        EXPECT_EQ(facts.osMajor, c.major);
+        EXPECT_EQ(facts.osMinor, 0);
+        EXPECT_EQ(facts.subsystemMajor, c.major);
+        EXPECT_EQ(facts.subsystemMinor, 0);
+        EXPECT_FALSE(facts.imports.empty());
+        for (const std::string& dll : facts.imports) EXPECT_TRUE(system.count(dll)) << dll;
+    }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,116 @@
+// A stand-in presentation application for the tests and the demonstration: it opens one
+// top-level window per argument, each "CLASS|TITLE" or "CLASS|TITLE|x,y,width,height".
+// Windows of class "screenClass" or "TSlideShowDlg.UnicodeClass" are popups drawn like a
+// slide; the others are ordinary frame windows. Ends when any of its windows is closed.
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+namespace {
+
+bool IsSlideClass(const std::wstring& className) {
+    return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
+}
+
+void PaintSlide(HWND window, HDC dc) {
+    RECT area;
+    GetClientRect(window, &area);
+    HBRUSH background = CreateSolidBrush(RGB(250, 250, 246));
+    FillRect(dc, &area, background);
+    DeleteObject(background);
+
+    int width = area.right, height = area.bottom;
+    RECT band = {0, 0, width, height / 5};
+    HBRUSH bandBrush = CreateSolidBrush(RGB(32, 84, 150));
+    FillRect(dc, &band, bandBrush);
+    DeleteObject(bandBrush);
+
+    SetBkMode(dc, TRANSPARENT);
+    HFONT titleFont = CreateFontW(-height / 10, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                  ANTIALIASED_QUALITY, 0, L"Arial");
+    HGDIOBJ old = SelectObject(dc, titleFont);
+    SetTextColor(dc, RGB(255, 255, 255));
+    wchar_t title[200];
+    GetWindowTextW(window, title, 200);
+    RECT titleRect = {width / 16, 0, width, height / 5};
+    DrawTextW(dc, title, -1, &titleRect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
+
+    HFONT bodyFont = CreateFontW(-height / 18, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0,
+                                 ANTIALIASED_QUALITY, 0, L"Arial");
+    SelectObject(dc, bodyFont);
+    SetTextColor(dc, RGB(30, 30, 30));
+    const wchar_t* bullets[] = {L"\x2022  Why the demo matters", L"\x2022  What you will see live",
+                                L"\x2022  Questions afterwards"};
+    for (int i = 0; i < 3; ++i) {
+        RECT line = {width / 12, height / 3 + i * height / 7, width, height / 3 + (i + 1) * height / 7};
+        DrawTextW(dc, bullets[i], -1, &line, DT_SINGLELINE | DT_LEFT);
+    }
+    SelectObject(dc, old);
+    DeleteObject(titleFont);
+    DeleteObject(bodyFont);
+}
+
+LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        wchar_t className[64];
+        GetClassNameW(window, className, 64);
+        if (IsSlideClass(className)) {
+            PaintSlide(window, dc);
+        } else {
+            FillRect(dc, &paint.rcPaint, reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void OpenWindow(HINSTANCE instance, const std::wstring& spec) {
+    size_t bar1 = spec.find(L'|');
+    std::wstring className = spec.substr(0, bar1);
+    std::wstring title;
+    int x = 0, y = 0, width = 1024, height = 768;
+    if (bar1 != std::wstring::npos) {
+        size_t bar2 = spec.find(L'|', bar1 + 1);
+        title = spec.substr(bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
+        if (bar2 != std::wstring::npos) {
+            swscanf(spec.c_str() + bar2 + 1, L"%d,%d,%d,%d", &x, &y, &width, &height);
+        }
+    }
+    bool slide = IsSlideClass(className);
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = StandInProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassExW(&windowClass);  // a second window of the same class reuses it
+    DWORD style = slide ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+    HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), style, x, y, width, height,
+                                  nullptr, nullptr, instance, nullptr);
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    int count = 0;
+    wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 1; i < count; ++i) OpenWindow(instance, arguments[i]);
+    LocalFree(arguments);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return 0;
+}

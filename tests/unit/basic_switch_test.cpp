@@ -1,0 +1,63 @@
+// Veilcast Basic's plain lookup and switch, on the scripted desktop.
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "basic/basic.h"
+#include "doubles/fake_desktop.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class BasicSwitchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+    }
+};
+
+TEST_F(BasicSwitchTest, HidesAtOnceWithoutCurtainOrForeground) {
+    HWND frame = fake::AddWindow("frame", L"PP12FrameClass", L"Deck");
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    basic::ToggleSlideShow();
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(frame,7)", "ShowWindow(show,0)"}));
+    EXPECT_TRUE(fake::At(frame).minimised);
+    EXPECT_EQ(fake::Now(), 0u);
+}
+
+TEST_F(BasicSwitchTest, ShowsAtOnceAndForegroundsTheSlideShow) {
+    fake::AddWindow("show", L"screenClass", L"Deck", false);
+    basic::ToggleSlideShow();
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(show,5)", "SetForegroundWindow(show)"}));
+}
+
+TEST_F(BasicSwitchTest, FullEditionFrameClassIsNotMinimised) {
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    basic::ToggleSlideShow();
+    EXPECT_FALSE(fake::At(frame).minimised);
+    EXPECT_FALSE(fake::At(show).visible);
+}
+
+TEST_F(BasicSwitchTest, FallbackFrameIsMinimisedOnlyBesideASlideShow) {
+    HWND frame = fake::AddWindow("frame", L"TfmMain.UnicodeClass", L"Deck");
+    basic::ToggleSlideShow();
+    EXPECT_TRUE(fake::Actions().empty());
+    fake::AddWindow("show", L"TSlideShowDlg.UnicodeClass", L"");
+    basic::ToggleSlideShow();
+    EXPECT_TRUE(fake::At(frame).minimised);
+}
+
+TEST_F(BasicSwitchTest, FinderTakesThePresenterViewWhenItIsFound) {
+    HWND presenter = fake::AddWindow("pv", L"screenClass", L"Deck - Presenter View");
+    fake::AddWindow("show", L"screenClass", L"Deck");
+    EXPECT_EQ(basic::FindSlideShowWindow(), presenter);
+    // A plain lookup: no listing and no title read.
+    for (const std::string& call : fake::Calls()) {
+        EXPECT_EQ(call.find("Enum"), std::string::npos);
+        EXPECT_EQ(call.find("ReadWindowTitle"), std::string::npos);
+    }
+}
+
+}  // namespace
