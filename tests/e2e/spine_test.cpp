@@ -108,6 +108,16 @@ TEST_F(SpineTest, PressWithoutAPresentationDoesNothing) {
     EXPECT_TRUE(IsRunning(veilcast_));
 }
 
+TEST_F(SpineTest, AQuitPostedFromOutsideEndsAtOnceWithItsCode) {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitSwitched(false));
+    PostThreadMessageW(GetWindowThreadProcessId(main_, nullptr), WM_QUIT, 7, 0);
+    EXPECT_EQ(WaitForExit(veilcast_), 7u);
+    EXPECT_FALSE(SlideShown()) << "the shutdown steps did not run";
+}
+
 TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {
     CopyProgram(L"Veilcast.exe", folder_);
     STARTUPINFOW startup = {};

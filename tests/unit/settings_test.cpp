@@ -94,6 +94,27 @@ TEST_F(SettingsFileTest, SaveWritesBothKeysAndCreatesTheFile) {
     EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Ctrl + Alt + F5");
 }
 
+TEST_F(SettingsFileTest, TheFourExamplesRoundTripThroughTheFile) {
+    const struct {
+        int code;
+        const wchar_t* name;
+        const char* line;
+    } examples[] = {{3144, L"Win + Shift + H", "Hotkey=3144"},
+                    {884, L"Ctrl + Alt + F5", "Hotkey=884"},
+                    {288, L"Alt + Space", "Hotkey=288"},
+                    {120, L"F9", "Hotkey=120"}};
+    lstrcpyW(g_settingsPath, path_.c_str());
+    for (const auto& example : examples) {
+        g_hotkeySetting.hotkeyCode = example.code;
+        lstrcpyW(g_hotkeySetting.hotkeyDisplayName, example.name);
+        SaveHotkeySetting();
+        EXPECT_NE(ReadFile().find(example.line), std::string::npos) << ReadFile();
+        Read();
+        EXPECT_EQ(g_hotkeySetting.hotkeyCode, example.code);
+        EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, example.name);
+    }
+}
+
 TEST_F(SettingsFileTest, SaveWritesNegativeCodesAsSignedDecimal) {
     lstrcpyW(g_settingsPath, path_.c_str());
     g_hotkeySetting.hotkeyCode = -1;
