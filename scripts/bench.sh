@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Prints measured figures for Veilcast: the time of a switch over repeated presses, and the CPU
+# time and memory it uses while idle. Same set-up as the tests: Wine's virtual desktop on Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${VEILCAST_BUILD:-$root/build}
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target switch_benchmark
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  source "$0/scripts/wine-env.sh"
+  wine_prefix "$1/wine-tests" desktop
+  wineserver -p
+  trap "wineserver -k" EXIT
+  "$0/scripts/wine-run.sh" "$1/bin/switch_benchmark.exe" "${2:-10}"' "$root" "$build" "${1:-10}"
