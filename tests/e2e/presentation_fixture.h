@@ -16,7 +16,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Starts the stand-in with these window specs ("CLASS|TITLE|x,y,w,h", quoted).
+    // Starts the stand-in with these windows ("CLASS|TITLE|x,y,w,h", quoted).
     void StartPresentation(const std::wstring& windows);
     // Starts Veilcast (or `program`) from the scratch folder and waits for its main window.
     Process StartProgram(const wchar_t* program = L"Veilcast.exe");

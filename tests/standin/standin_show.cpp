@@ -73,16 +73,16 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void OpenWindow(HINSTANCE instance, const std::wstring& spec) {
-    size_t bar1 = spec.find(L'|');
-    std::wstring className = spec.substr(0, bar1);
+void OpenWindow(HINSTANCE instance, const std::wstring& description) {
+    size_t bar1 = description.find(L'|');
+    std::wstring className = description.substr(0, bar1);
     std::wstring title;
     int x = 0, y = 0, width = 1024, height = 768;
     if (bar1 != std::wstring::npos) {
-        size_t bar2 = spec.find(L'|', bar1 + 1);
-        title = spec.substr(bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
+        size_t bar2 = description.find(L'|', bar1 + 1);
+        title = description.substr(bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
         if (bar2 != std::wstring::npos) {
-            swscanf(spec.c_str() + bar2 + 1, L"%d,%d,%d,%d", &x, &y, &width, &height);
+            swscanf(description.c_str() + bar2 + 1, L"%d,%d,%d,%d", &x, &y, &width, &height);
         }
     }
     bool slide = IsSlideClass(className);
