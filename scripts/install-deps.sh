@@ -10,6 +10,7 @@ command -v wine                       >/dev/null || need+=(wine)
 [ -e /usr/lib/wine/wine ] || [ -e /usr/lib/i386-linux-gnu/wine ] || need+=(wine32:i386)
 command -v Xvfb                       >/dev/null || need+=(xvfb)
 command -v xvfb-run                   >/dev/null || need+=(xvfb)
+command -v xauth                      >/dev/null || need+=(xauth)  # xvfb-run needs it
 command -v cmake                      >/dev/null || need+=(cmake)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 [ "${1:-}" = "--demo" ] && {
