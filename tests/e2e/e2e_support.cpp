@@ -137,7 +137,7 @@ bool HotkeyIsHeld(UINT modifiers, UINT virtualKey) {
     return GetLastError() == ERROR_HOTKEY_ALREADY_REGISTERED;
 }
 
-void PressKeys(std::initializer_list<WORD> keys) {
+void PressKeys(const std::vector<WORD>& keys) {
     std::vector<INPUT> inputs;
     for (WORD key : keys) {
         INPUT input = {};
@@ -145,10 +145,10 @@ void PressKeys(std::initializer_list<WORD> keys) {
         input.ki.wVk = key;
         inputs.push_back(input);
     }
-    for (auto key = keys.end(); key != keys.begin();) {
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
         INPUT input = {};
         input.type = INPUT_KEYBOARD;
-        input.ki.wVk = *--key;
+        input.ki.wVk = *key;
         input.ki.dwFlags = KEYEVENTF_KEYUP;
         inputs.push_back(input);
     }

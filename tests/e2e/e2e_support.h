@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace e2e {
 
@@ -39,7 +40,7 @@ HWND FindProcessWindow(const wchar_t* className, DWORD processId);
 // True when another program holds the combination: registering it here then fails.
 bool HotkeyIsHeld(UINT modifiers, UINT virtualKey);
 // Presses the keys in order and releases them in reverse, as the keyboard would.
-void PressKeys(std::initializer_list<WORD> keys);
+void PressKeys(const std::vector<WORD>& keys);
 
 // The visible tray menu window, or null.
 HWND VisibleMenu();

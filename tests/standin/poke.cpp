@@ -8,36 +8,25 @@
 #include <cwchar>
 #include <vector>
 
+#include "e2e/e2e_support.h"
+
 namespace {
 
 UINT_PTR Number(const wchar_t* text) { return static_cast<UINT_PTR>(wcstoul(text, nullptr, 0)); }
 
 int PressKeys(int count, wchar_t** keys) {
-    std::vector<INPUT> inputs;
-    for (int i = 0; i < count; ++i) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(Number(keys[i]));
-        inputs.push_back(input);
-    }
-    for (int i = count - 1; i >= 0; --i) {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = static_cast<WORD>(Number(keys[i]));
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    std::vector<WORD> codes;
+    for (int i = 0; i < count; ++i) codes.push_back(static_cast<WORD>(Number(keys[i])));
+    e2e::PressKeys(codes);
     return 0;
 }
 
 int WaitForWindow(const wchar_t* className, const wchar_t* title) {
-    for (int i = 0; i < 1000; ++i) {
+    bool shown = e2e::WaitUntil([&] {
         HWND window = FindWindowW(className, title);
-        if (window && IsWindowVisible(window)) return 0;
-        Sleep(10);
-    }
-    return 1;
+        return window && IsWindowVisible(window);
+    });
+    return shown ? 0 : 1;
 }
 
 }  // namespace
