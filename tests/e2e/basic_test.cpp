@@ -71,8 +71,7 @@ TEST_F(BasicTest, ExitFromTheMenuWhileHiddenShowsTheSlideShowAndLeavesNoSettings
     PressBasic();
     ASSERT_TRUE(WaitUntil([&] { return !SlideShown(); }));
     SetCursorPos(500, 400);
-    PostMessageW(main_, WM_USER + 1, 0, WM_RBUTTONDOWN);
-    ASSERT_TRUE(WaitUntil([] { return VisibleMenu() != nullptr; }, 5000));
+    ASSERT_TRUE(OpenTrayMenu());
     PressKeys({'X'});
     EXPECT_EQ(WaitForExit(veilcast_), 0u);
     EXPECT_TRUE(SlideShown());

@@ -178,8 +178,7 @@ TEST_F(ConfigDialogTest, TrayKeepsAnsweringWhileTheDialogIsOpen) {
     StartWith(nullptr);
     HWND dialog = Open();
     ASSERT_TRUE(dialog);
-    PostMessageW(main_, WM_USER + 1, 0, WM_RBUTTONDOWN);
-    EXPECT_TRUE(WaitUntil([] { return VisibleMenu() != nullptr; }, 5000));
+    EXPECT_TRUE(OpenTrayMenu());
     PressKeys({VK_ESCAPE});
     EXPECT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
     // The hotkey is unregistered, but a press the system already posted still switches.

@@ -34,6 +34,13 @@ bool PresentationTest::WaitSwitched(bool slideShown, DWORD timeoutMs) {
     return WaitUntil([&] { return SlideShown() == slideShown && !IsWindowVisible(main_); }, timeoutMs);
 }
 
+HWND PresentationTest::OpenTrayMenu() {
+    NotifyTray(WM_RBUTTONDOWN);
+    HWND menu = nullptr;
+    WaitUntil([&] { return (menu = VisibleMenu()) != nullptr; }, 5000);
+    return menu;
+}
+
 void PresentationTest::EndVeilcast() {
     if (!IsRunning(veilcast_)) return;
     PostMessageW(main_, WM_CLOSE, 0, 0);

@@ -9,6 +9,9 @@
 namespace e2e {
 
 constexpr RECT kSlideRect = {100, 80, 740, 560};
+// A frame and a slide show on kSlideRect, as StandInShow's arguments.
+const std::wstring kDeck =
+    L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"";
 constexpr LPARAM kDefaultHotkeyParam = MAKELPARAM(MOD_WIN | MOD_SHIFT, 'H');
 
 class PresentationTest : public ::testing::Test {
@@ -27,6 +30,10 @@ protected:
     void Press() { PostMessageW(main_, WM_HOTKEY, 0, kDefaultHotkeyParam); }
     // Waits until the switch is over: the slide show in that state and the curtain hidden.
     bool WaitSwitched(bool slideShown, DWORD timeoutMs = 10000);
+    // The tray icon's callback as the shell sends it, with the mouse message in lParam.
+    void NotifyTray(LPARAM mouse) { PostMessageW(main_, WM_USER + 1, 0, mouse); }
+    // A right-button press on the icon; the menu window once it shows, or null.
+    HWND OpenTrayMenu();
     bool SlideShown() const { return IsWindowVisible(slide_) != FALSE; }
     void EndVeilcast();
 

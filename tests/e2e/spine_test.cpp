@@ -7,9 +7,6 @@
 namespace e2e {
 namespace {
 
-const std::wstring kDeck =
-    L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"";
-
 class SpineTest : public PresentationTest {};
 
 TEST_F(SpineTest, PressHidesBehindTheCurtainAndTheNextShowsWithTheForeground) {

@@ -4,9 +4,6 @@
 namespace e2e {
 namespace {
 
-const std::wstring kDeck =
-    L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"";
-
 class TrayMenuTest : public PresentationTest {
 protected:
     void SetUp() override {
@@ -15,20 +12,13 @@ protected:
         StartVeilcast();
         SetCursorPos(600, 500);
     }
-    void Notify(LPARAM mouse) { PostMessageW(main_, WM_USER + 1, 0, mouse); }
-    HWND WaitForMenu() {
-        HWND menu = nullptr;
-        WaitUntil([&] { return (menu = VisibleMenu()) != nullptr; }, 5000);
-        return menu;
-    }
 };
 
 TEST_F(TrayMenuTest, OnlyTheRightButtonPressOpensTheMenu) {
-    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE}) Notify(mouse);
+    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE}) NotifyTray(mouse);
     EXPECT_FALSE(WaitUntil([] { return VisibleMenu() != nullptr; }, 1000));
 
-    Notify(WM_RBUTTONDOWN);
-    HWND menu = WaitForMenu();
+    HWND menu = OpenTrayMenu();
     ASSERT_TRUE(menu);
     // The menu opens with its top-left corner at the pointer.
     RECT rect;
@@ -38,15 +28,13 @@ TEST_F(TrayMenuTest, OnlyTheRightButtonPressOpensTheMenu) {
 }
 
 TEST_F(TrayMenuTest, EscapeClosesTheMenuWithoutACommand) {
-    Notify(WM_RBUTTONDOWN);
-    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(OpenTrayMenu());
     PressKeys({VK_ESCAPE});
     EXPECT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
     EXPECT_TRUE(IsRunning(veilcast_));
     EXPECT_FALSE(FindWindowW(L"#32770", L"Configuration - Veilcast"));
     // It opens again, and closes again, the second time too.
-    Notify(WM_RBUTTONDOWN);
-    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(OpenTrayMenu());
     PressKeys({VK_ESCAPE});
     EXPECT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
 }
@@ -54,8 +42,7 @@ TEST_F(TrayMenuTest, EscapeClosesTheMenuWithoutACommand) {
 TEST_F(TrayMenuTest, ExitByItsMnemonicWhileHiddenShowsTheSlideShowAndEndsWith0) {
     Press();
     ASSERT_TRUE(WaitSwitched(false));
-    Notify(WM_RBUTTONDOWN);
-    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(OpenTrayMenu());
     PressKeys({'X'});
     EXPECT_EQ(WaitForExit(veilcast_), 0u);
     EXPECT_TRUE(SlideShown());
@@ -63,8 +50,7 @@ TEST_F(TrayMenuTest, ExitByItsMnemonicWhileHiddenShowsTheSlideShowAndEndsWith0) 
 }
 
 TEST_F(TrayMenuTest, ConfigurationByItsMnemonicOpensTheDialog) {
-    Notify(WM_RBUTTONDOWN);
-    ASSERT_TRUE(WaitForMenu());
+    ASSERT_TRUE(OpenTrayMenu());
     PressKeys({'C'});
     EXPECT_TRUE(WaitUntil([] { return FindWindowW(L"#32770", L"Configuration - Veilcast") != nullptr; }));
     HWND dialog = FindWindowW(L"#32770", L"Configuration - Veilcast");
