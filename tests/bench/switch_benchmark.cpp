@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                             L"\"PPTFrameClass|Deck|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"");
     HWND slide = WaitForWindow(L"screenClass", standIn);
     Process veilcast = Start(CopyProgram(L"Veilcast.exe", folder));
-    HWND main = WaitForWindow(L"VEILCAST", veilcast);
+    HWND main = WaitForMainWindow(veilcast);
     if (!slide || !main) {
         std::printf("could not start the programs\n");
         Kill(veilcast);

@@ -54,7 +54,7 @@ TEST_F(BasicTest, EveryStartRunsAndRefreshChangesNothing) {
     HWND first = main_;
     ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_WIN, 'H'); }));
     Process second = Start(folder_ + kBasic);
-    HWND secondWindow = WaitForWindow(L"VEILCAST", second);
+    HWND secondWindow = WaitForMainWindow(second);
     EXPECT_TRUE(secondWindow);
     EXPECT_FALSE(WaitUntil([&] { return !IsRunning(second); }, 1000)) << "a second copy runs on";
     Kill(second);

@@ -128,6 +128,12 @@ HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeo
     return window;
 }
 
+HWND WaitForMainWindow(const Process& process, DWORD timeoutMs) {
+    HWND window = WaitForWindow(L"VEILCAST", process, timeoutMs);
+    if (window) WaitForInputIdle(process.handle, timeoutMs);
+    return window;
+}
+
 bool HotkeyIsHeld(UINT modifiers, UINT virtualKey) {
     const int probeId = 0x7A11;
     if (RegisterHotKey(nullptr, probeId, modifiers, virtualKey)) {

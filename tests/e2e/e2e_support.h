@@ -36,6 +36,9 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // A top-level window of that class belonging to the process, once it exists.
 HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeoutMs = 10000);
 HWND FindProcessWindow(const wchar_t* className, DWORD processId);
+// The program's main window once start-up is over and it waits in its message loop. Its hotkey
+// is registered by then: probing the combination any earlier could take it from the program.
+HWND WaitForMainWindow(const Process& process, DWORD timeoutMs = 10000);
 
 // True when another program holds the combination: registering it here then fails.
 bool HotkeyIsHeld(UINT modifiers, UINT virtualKey);

@@ -25,7 +25,7 @@ Process PresentationTest::StartProgram(const wchar_t* program) {
     if (!FileExists(path)) CopyProgram(program, folder_);
     Process process = Start(path);
     EXPECT_TRUE(process.handle);
-    main_ = WaitForWindow(L"VEILCAST", process);
+    main_ = WaitForMainWindow(process);
     EXPECT_TRUE(main_) << "no main window";
     return process;
 }

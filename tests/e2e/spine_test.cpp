@@ -129,7 +129,7 @@ TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {
     CloseHandle(info.hThread);
     veilcast_.handle = info.hProcess;
     veilcast_.id = info.dwProcessId;
-    main_ = WaitForWindow(L"VEILCAST", veilcast_);
+    main_ = WaitForMainWindow(veilcast_);
     ASSERT_TRUE(main_);
     ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'); }));
     EXPECT_FALSE(IsWindowVisible(main_));
