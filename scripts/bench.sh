@@ -7,9 +7,5 @@ build=${VEILCAST_BUILD:-$root/build}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target switch_benchmark
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  source "$0/scripts/wine-env.sh"
-  wine_prefix "$1/wine-tests" desktop
-  wineserver -p
-  trap "wineserver -k" EXIT
-  "$0/scripts/wine-run.sh" "$1/bin/switch_benchmark.exe" "${2:-10}"' "$root" "$build" "${1:-10}"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "$build" \
+  "$root/scripts/wine-run.sh" bin/switch_benchmark.exe "${1:-10}"

@@ -13,4 +13,5 @@ cmake --build "$build" -j"$(nproc)"
 
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/ctest-under-wine.sh" "$build"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "$build" \
+  ctest --output-on-failure
