@@ -44,6 +44,13 @@ static void OnDestroy(HWND window) {
     PostQuitMessage(0);
 }
 
+// A second start or a new taskbar: the icon comes back, and a hotkey that was refused is tried
+// again first, so that the icon tells the result.
+static void OnRefreshTray(HWND window) {
+    RetryHotkeyIfNotHeld(window);
+    AddTrayIcon(window);
+}
+
 static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case CMD_EXIT:
@@ -73,12 +80,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnTrayNotify(window, lParam);
         return 0;
     case WM_REFRESHTRAY:
-        AddTrayIcon(window);
+        OnRefreshTray(window);
         return 0;
     }
     // A registered number, so it cannot be a case label.
     if (message == WM_TASKBARCREATED) {
-        AddTrayIcon(window);
+        OnRefreshTray(window);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -9,12 +9,23 @@ namespace basic {
 constexpr const wchar_t* kFrameClass = L"PP12FrameClass";
 constexpr UINT kHotkeyModifiers = MOD_WIN;
 constexpr UINT kHotkeyVirtualKey = 0x48;  // H
+constexpr const wchar_t* kHotkeyName = L"Win + H";
 constexpr const wchar_t* kBalloonText = L"Enter hot-key \"Win + H\" to Show or Hide Slide-show.";
+constexpr const wchar_t* kUnavailableBalloonText =
+    L"Hot-key \"Win + H\" cannot be used: another program or Windows holds it.";
+
+// Whether the system gave the main window Win + H (current Windows keeps it for itself).
+extern bool g_hotkeyHeld;
 
 void RegisterMainClass(HINSTANCE instance);
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// A plain add, with the title as the tooltip and the fixed hotkey in the balloon.
+// Registers Win + H on the main window and keeps whether it is held.
+void RegisterFixedHotkey(HWND window);
+// A plain add, with the title as the tooltip and the fixed hotkey in the balloon; both warn
+// instead when the hotkey is not held.
 void AddTrayIcon(HWND window);
+// The shell's new taskbar: Win + H is tried again when not held, and the icon is added again.
+void OnTaskbarCreated(HWND window);
 // The first "screenClass" window the system finds, presenter view or not, else the fallback.
 HWND FindSlideShowWindow();
 // Hides or shows the slide show at once: no curtain, no move of the foreground after a hide.

@@ -5,7 +5,6 @@
 #include "app/message_loop.h"
 #include "app/resource.h"
 #include "basic/basic.h"
-#include "platform/window_system.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
@@ -16,7 +15,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                    CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr,
                                    instance, nullptr);
     if (!g_mainWindow) return 0;
-    platform::RegisterHotKey(g_mainWindow, 0, basic::kHotkeyModifiers, basic::kHotkeyVirtualKey);
+    basic::RegisterFixedHotkey(g_mainWindow);
     basic::AddTrayIcon(g_mainWindow);
     ShowWindow(g_mainWindow, SW_HIDE);
     return RunMessageLoop();

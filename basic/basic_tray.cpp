@@ -8,8 +8,15 @@ namespace basic {
 void AddTrayIcon(HWND window) {
     NOTIFYICONDATAW data;
     PrepareTrayIconData(window, &data);
-    CopyTrayText(data.szTip, ARRAYSIZE(data.szTip), g_titleText);
-    CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kBalloonText);
+    HotkeyNotice notice = g_hotkeyHeld ? HotkeyNotice::Ready : HotkeyNotice::Unavailable;
+    if (notice == HotkeyNotice::Ready) {
+        CopyTrayText(data.szTip, ARRAYSIZE(data.szTip), g_titleText);
+        CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kBalloonText);
+    } else {
+        FormatTrayTip(data.szTip, ARRAYSIZE(data.szTip), g_titleText, kHotkeyName, notice);
+        CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kUnavailableBalloonText);
+    }
+    data.dwInfoFlags = BalloonIconFlags(notice);
     AddPreparedTrayIcon(&data);
 }
 

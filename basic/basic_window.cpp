@@ -50,7 +50,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     // WM_REFRESHTRAY from a starting full edition is left to DefWindowProcW: Basic keeps
     // no single-instance protocol.
     if (message == WM_TASKBARCREATED) {
-        basic::AddTrayIcon(window);
+        OnTaskbarCreated(window);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -91,12 +91,22 @@ void RunConfiguration(HWND mainWindow) {
         return;
     }
     int codeBefore = g_hotkeySetting.hotkeyCode;
+    bool heldBefore = g_hotkeyHeld;
+    bool unsavedBefore = g_settingsUnsaved;
     platform::UnregisterHotKey(mainWindow, HOTKEY_ID);
     // Owned by the desktop, so the main window keeps answering the tray meanwhile.
     INT_PTR result = DialogBoxParamW(g_instance, MAKEINTRESOURCEW(IDD_CONFIG), GetDesktopWindow(),
                                      ConfigDialogProc, 0);
     g_configDialog = nullptr;
-    if (result == IDOK) SaveHotkeySetting();
+    bool saveFailed = false;
+    if (result == IDOK) {
+        saveFailed = !SaveHotkeySetting();
+        g_settingsUnsaved = saveFailed;
+    }
     RegisterConfiguredHotkey(mainWindow);
-    if (g_hotkeySetting.hotkeyCode != codeBefore) AddTrayIcon(mainWindow);
+    // The tray tells of every change the presenter has to know about, and of every failed save.
+    if (g_hotkeySetting.hotkeyCode != codeBefore || g_hotkeyHeld != heldBefore ||
+        g_settingsUnsaved != unsavedBefore || saveFailed) {
+        AddTrayIcon(mainWindow);
+    }
 }

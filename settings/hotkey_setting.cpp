@@ -12,6 +12,8 @@ static const wchar_t kDisplayNameKey[] = L"HotkeyDisplayName";
 HotkeySetting g_hotkeySetting = {kDefaultHotkeyCode, L"Win + Shift + H"};
 wchar_t g_settingsPath[kSettingsPathCapacity] = L"";
 HWND g_configDialog = nullptr;
+bool g_hotkeyHeld = false;
+bool g_settingsUnsaved = false;
 
 void LoadHotkeySetting() {
     static wchar_t modulePath[kModulePathCapacity];
@@ -34,18 +36,26 @@ void ReadHotkeySetting(const wchar_t* path) {
                              g_hotkeySetting.hotkeyDisplayName, kDisplayNameCapacity, path);
 }
 
-void SaveHotkeySetting() {
-    if (g_settingsPath[0] == L'\0') return;
+bool SaveHotkeySetting() {
+    if (g_settingsPath[0] == L'\0') return false;
     wchar_t codeText[100];
     StringCchPrintfW(codeText, ARRAYSIZE(codeText), L"%d", g_hotkeySetting.hotkeyCode);
-    WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, g_settingsPath);
-    WritePrivateProfileStringW(kSection, kDisplayNameKey, g_hotkeySetting.hotkeyDisplayName,
-                               g_settingsPath);
+    // Both keys are tried, as before; either failing loses the choice at the next start.
+    bool codeWritten = WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, g_settingsPath);
+    bool nameWritten = WritePrivateProfileStringW(
+        kSection, kDisplayNameKey, g_hotkeySetting.hotkeyDisplayName, g_settingsPath);
+    return codeWritten && nameWritten;
 }
 
-void RegisterConfiguredHotkey(HWND mainWindow) {
+bool RegisterConfiguredHotkey(HWND mainWindow) {
     int code = g_hotkeySetting.hotkeyCode;
-    platform::RegisterHotKey(mainWindow, HOTKEY_ID, HotkeyModifiers(code), HotkeyVirtualKey(code));
+    g_hotkeyHeld = platform::RegisterHotKey(mainWindow, HOTKEY_ID, HotkeyModifiers(code),
+                                            HotkeyVirtualKey(code));
+    return g_hotkeyHeld;
+}
+
+void RetryHotkeyIfNotHeld(HWND mainWindow) {
+    if (!g_hotkeyHeld && !g_configDialog) RegisterConfiguredHotkey(mainWindow);
 }
 
 void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName) {

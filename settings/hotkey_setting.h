@@ -19,13 +19,23 @@ extern HotkeySetting g_hotkeySetting;
 extern wchar_t g_settingsPath[kSettingsPathCapacity];
 // The open configuration dialog, or null.
 extern HWND g_configDialog;
+// Whether the system gave the main window the hotkey at its last registration. The dialog's
+// own unregistering leaves it alone: the tray keeps naming the state from before the dialog.
+extern bool g_hotkeyHeld;
+// Whether the last OK's choice could not be written: it then lasts only for this run.
+extern bool g_settingsUnsaved;
 
 // Builds the settings path beside the executable and reads the record from it.
 void LoadHotkeySetting();
 // Reads the record from `path`, taking the default for each missing key.
 void ReadHotkeySetting(const wchar_t* path);
-// Writes both keys of the record to the settings file.
-void SaveHotkeySetting();
-void RegisterConfiguredHotkey(HWND mainWindow);
+// Writes both keys of the record to the settings file. False when either could not be
+// written, or there is no settings file to write.
+bool SaveHotkeySetting();
+// Registers the code in force on the main window; returns (and keeps) whether it is held.
+bool RegisterConfiguredHotkey(HWND mainWindow);
+// A hotkey that another program held may have been freed since: try it again, unless the
+// configuration dialog is open and has the hotkey unregistered on purpose.
+void RetryHotkeyIfNotHeld(HWND mainWindow);
 // Replaces the display name with "Win + Shift + Ctrl + Alt + " (the flags set) and the key name.
 void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName);

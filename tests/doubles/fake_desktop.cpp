@@ -13,6 +13,7 @@ std::vector<Window> g_windows;
 std::vector<std::string> g_calls;
 std::vector<std::string> g_hotkeys;
 DWORD g_now = 0;
+bool g_refuseHotkeys = false;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows", "ReadClassName",
                                 "ReadWindowTitle",   "IsWindow",            "IsWindowVisible",
@@ -60,6 +61,7 @@ void Reset() {
     g_calls.clear();
     g_hotkeys.clear();
     g_now = 0;
+    g_refuseHotkeys = false;
     g_windows.push_back({"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
 }
@@ -77,6 +79,8 @@ const std::vector<std::string>& Calls() { return g_calls; }
 void ClearCalls() { g_calls.clear(); }
 DWORD Now() { return g_now; }
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
+void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
+void Record(const std::string& call) { g_calls.push_back(call); }
 
 std::vector<std::string> Actions() {
     std::vector<std::string> actions;
@@ -177,6 +181,7 @@ void Sleep(DWORD milliseconds) {
 bool RegisterHotKey(HWND handle, int id, UINT modifiers, UINT virtualKey) {
     Enter("RegisterHotKey", handle,
           std::to_string(id) + "," + std::to_string(modifiers) + "," + std::to_string(virtualKey));
+    if (fake::g_refuseHotkeys) return false;
     fake::g_hotkeys.push_back(std::to_string(modifiers) + "," + std::to_string(virtualKey));
     return true;
 }

@@ -39,5 +39,10 @@ void ClearCalls();
 DWORD Now();
 // The combinations registered on the main window, as "modifiers,key".
 const std::vector<std::string>& Hotkeys();
+// From now on RegisterHotKey fails, as for a combination another program holds (or succeeds
+// again).
+void RefuseHotkeys(bool refuse);
+// Adds a call of another double to the log, so that the order across both can be checked.
+void Record(const std::string& call);
 
 }  // namespace fake

@@ -1,5 +1,6 @@
 #include "doubles/recording_shell.h"
 
+#include "doubles/fake_desktop.h"
 #include "platform/shell_notify.h"
 
 namespace fake {
@@ -15,6 +16,8 @@ namespace platform {
 
 void NotifyShell(DWORD message, NOTIFYICONDATAW* data) {
     fake::ShellCalls().push_back({message, *data});
+    fake::Record(message == NIM_ADD ? "NotifyShell(add)" : message == NIM_DELETE ? "NotifyShell(delete)"
+                                                                              : "NotifyShell(other)");
 }
 
 }  // namespace platform

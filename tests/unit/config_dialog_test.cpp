@@ -30,6 +30,8 @@ protected:
         path_ = std::wstring(folder) + L"veilcast-dialog-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
         DeleteFileW(path_.c_str());
         lstrcpyW(g_settingsPath, path_.c_str());
+        g_hotkeyHeld = true;
+        g_settingsUnsaved = false;
     }
     void TearDown() override { DeleteFileW(path_.c_str()); }
 
@@ -147,6 +149,104 @@ TEST_F(ConfigurationTest, OnlyWholeWParamButtonCommandsAreHandled) {
         },
         IDCANCEL);
     EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+enum class SettingsFile { Writable, HeldOpen, NoPath };
+
+struct OutcomeCase {
+    const char* what;
+    bool heldBefore;
+    bool unsavedBefore;
+    bool refused;  // the registration after the dialog fails
+    SettingsFile file;
+    int button;
+    bool chooseF9;
+    // An empty tip: the icon is left alone.
+    const wchar_t* tip;
+    const wchar_t* balloon;
+    DWORD flags;
+};
+
+const wchar_t kOldTip[] = L"Veilcast (Hotkey is Win + Shift + H)";
+const wchar_t kOldBalloon[] = L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.";
+const wchar_t kUnsavedOld[] =
+    L"Hot-key \"Win + Shift + H\" holds until Veilcast ends: the settings file could not be written.";
+
+const OutcomeCase kOutcomes[] = {
+    {"unchanged OK, written: icon left alone", true, false, false, SettingsFile::Writable, IDOK,
+     false, L"", L"", 0},
+    {"F9, written", true, false, false, SettingsFile::Writable, IDOK, true,
+     L"Veilcast (Hotkey is F9)", L"Enter hot-key \"F9\" to Show or Hide Slide-show.", NIIF_NONE},
+    {"F9, file held open by another program", true, false, false, SettingsFile::HeldOpen, IDOK,
+     true, L"Veilcast (Hotkey is F9)",
+     L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written.",
+     NIIF_WARNING},
+    {"unchanged OK, file held open: told all the same", true, false, false, SettingsFile::HeldOpen,
+     IDOK, false, kOldTip, kUnsavedOld, NIIF_WARNING},
+    {"unchanged OK, no settings path", true, false, false, SettingsFile::NoPath, IDOK, false,
+     kOldTip, kUnsavedOld, NIIF_WARNING},
+    {"F9 refused and not written: not available wins", true, false, true, SettingsFile::HeldOpen,
+     IDOK, true, L"Veilcast (Hotkey F9 is not available)",
+     L"Hot-key \"F9\" cannot be used: another program or Windows holds it. Choose another one in "
+     L"Configuration.",
+     NIIF_WARNING},
+    {"Cancel, the combination freed meanwhile", false, false, false, SettingsFile::Writable,
+     IDCANCEL, false, kOldTip, kOldBalloon, NIIF_NONE},
+    {"Cancel, still refused: icon left alone", false, false, true, SettingsFile::Writable,
+     IDCANCEL, false, L"", L"", 0},
+    {"unchanged OK written after a failed save: warning withdrawn", true, true, false,
+     SettingsFile::Writable, IDOK, false, kOldTip, kOldBalloon, NIIF_NONE},
+    {"Cancel after a failed save: icon left alone", true, true, false, SettingsFile::Writable,
+     IDCANCEL, false, L"", L"", 0},
+};
+
+TEST_F(ConfigurationTest, TheIconTellsEachOutcomeThePresenterMustKnow) {
+    const std::string before = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
+    for (const OutcomeCase& c : kOutcomes) {
+        SCOPED_TRACE(c.what);
+        fake::Reset();
+        fake::ShellCalls().clear();
+        Setting(3144, L"Win + Shift + H");
+        g_hotkeyHeld = c.heldBefore;
+        g_settingsUnsaved = c.unsavedBefore;
+        {
+            std::ofstream file(path_.c_str(), std::ios::binary);
+            file << before;
+        }
+        HANDLE lock = INVALID_HANDLE_VALUE;
+        if (c.file == SettingsFile::HeldOpen) {
+            lock = CreateFileW(path_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+        }
+        if (c.file == SettingsFile::NoPath) g_settingsPath[0] = L'\0';
+        fake::RefuseHotkeys(c.refused);
+
+        Run([&](HWND dialog) { if (c.chooseF9) Choose(dialog, false, false, false, false, kIndexOfF9); },
+            c.button);
+        if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
+        lstrcpyW(g_settingsPath, path_.c_str());
+
+        // The registration always comes before the icon.
+        const std::vector<std::string>& calls = fake::Calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[0], "UnregisterHotKey(main,0)");
+        EXPECT_EQ(calls[1].substr(0, 15), "RegisterHotKey(");
+        EXPECT_EQ(g_hotkeyHeld, !c.refused);
+        if (c.file == SettingsFile::HeldOpen) EXPECT_EQ(File(), before) << "unchanged byte for byte";
+        if (c.file != SettingsFile::Writable && c.button == IDOK) EXPECT_TRUE(g_settingsUnsaved);
+        if (c.tip[0] == L'\0') {
+            EXPECT_TRUE(fake::ShellCalls().empty());
+            EXPECT_EQ(calls.size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.end()),
+                  (std::vector<std::string>{"NotifyShell(delete)", "NotifyShell(add)"}));
+        ASSERT_EQ(fake::ShellCalls().size(), 2u);
+        const NOTIFYICONDATAW& added = fake::ShellCalls()[1].data;
+        EXPECT_STREQ(added.szTip, c.tip);
+        EXPECT_STREQ(added.szInfo, c.balloon);
+        EXPECT_EQ(added.dwInfoFlags, c.flags);
+    }
 }
 
 }  // namespace

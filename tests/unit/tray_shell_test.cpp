@@ -10,10 +10,20 @@
 
 namespace {
 
+using Calls = std::vector<std::string>;
+
+// The main window here is a real one, which the scripted desktop names "?".
+const char kRegisterDefault[] = "RegisterHotKey(?,0,12,72)";
+
+const wchar_t kUnavailableBalloon[] =
+    L"Hot-key \"Win + Shift + H\" cannot be used: another program or Windows holds it. Choose "
+    L"another one in Configuration.";
+
 class TrayShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fake::Reset();
+        fake::RefuseHotkeys(RefusedAtStart());
         fake::ShellCalls().clear();
         HINSTANCE instance = GetModuleHandleW(nullptr);
         LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
@@ -28,6 +38,8 @@ protected:
         }
         UnregisterClassW(g_classNameText, GetModuleHandleW(nullptr));
     }
+    // As when another program holds the combination when Veilcast starts.
+    virtual bool RefusedAtStart() const { return false; }
     static void ExpectDeleteThenAdd(size_t first) {
         const std::vector<fake::ShellCall>& calls = fake::ShellCalls();
         ASSERT_EQ(calls.size(), first + 2);
@@ -67,10 +79,15 @@ TEST_F(TrayShellTest, StartUpDeletesThenAddsTheExactStructure) {
 }
 
 TEST_F(TrayShellTest, RefreshAndTaskbarCreatedEachReAddTheIcon) {
+    fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
     ExpectDeleteThenAdd(2);
     SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
     ExpectDeleteThenAdd(4);
+    // A held hotkey is not registered again.
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)", "NotifyShell(delete)",
+                                    "NotifyShell(add)"}));
+    EXPECT_STREQ(fake::ShellCalls()[5].data.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
 }
 
 TEST_F(TrayShellTest, TrayCallbacksOtherThanTheRightPressDoNothing) {
@@ -97,6 +114,59 @@ TEST_F(TrayShellTest, UnknownCommandsGoToTheDefaultProcedure) {
     EXPECT_TRUE(IsWindow(g_mainWindow));
     SendMessageW(g_mainWindow, WM_COMMAND, MAKEWPARAM(CMD_EXIT, 1), 0);
     EXPECT_FALSE(IsWindow(g_mainWindow));
+}
+
+class RefusedHotkeyTest : public TrayShellTest {
+protected:
+    bool RefusedAtStart() const override { return true; }
+    static const NOTIFYICONDATAW& LastAdd() { return fake::ShellCalls().back().data; }
+};
+
+TEST_F(RefusedHotkeyTest, StartUpWarnsInTooltipAndBalloonAndNothingElseDiffers) {
+    ExpectDeleteThenAdd(0);
+    const NOTIFYICONDATAW& d = LastAdd();
+    EXPECT_STREQ(d.szTip, L"Veilcast (Hotkey Win + Shift + H is not available)");
+    EXPECT_STREQ(d.szInfo, kUnavailableBalloon);
+    EXPECT_EQ(d.dwInfoFlags, static_cast<DWORD>(NIIF_WARNING));
+    EXPECT_EQ(d.cbSize, 956u);
+    EXPECT_EQ(d.uFlags, 0x17u);
+    EXPECT_EQ(d.uCallbackMessage, 1025u);
+    EXPECT_STREQ(d.szInfoTitle, L"Veilcast");
+    EXPECT_EQ(d.uTimeout, 0u);
+    EXPECT_EQ(d.hBalloonIcon, nullptr);
+    EXPECT_FALSE(g_hotkeyHeld);
+}
+
+TEST_F(RefusedHotkeyTest, SecondStartAndNewTaskbarTryAgainBeforeTheIconIsAdded) {
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
+    EXPECT_EQ(fake::Calls(),
+              (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_STREQ(LastAdd().szInfo, kUnavailableBalloon);
+
+    // The other program let go of the combination.
+    fake::RefuseHotkeys(false);
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+    EXPECT_EQ(fake::Calls(),
+              (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey is Win + Shift + H)");
+    EXPECT_STREQ(LastAdd().szInfo, L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.");
+    EXPECT_EQ(LastAdd().dwInfoFlags, static_cast<DWORD>(NIIF_NONE));
+
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)"}));
+}
+
+TEST_F(RefusedHotkeyTest, NoRetryWhileTheDialogHasTheHotkeyUnregistered) {
+    fake::RefuseHotkeys(false);
+    g_configDialog = fake::Desktop();  // any window: the dialog is open
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
+    g_configDialog = nullptr;
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey Win + Shift + H is not available)");
 }
 
 }  // namespace

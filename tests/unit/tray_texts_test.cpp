@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <windows.h>
+#include <shellapi.h>
+
 #include "tray/tray_texts.h"
 
 namespace {
@@ -54,9 +57,9 @@ const TextCase kCases[] = {
 TEST(TrayTexts, EachTextKeepsItsBeginningWithinItsCapacity) {
     for (const TextCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Formatted(kTip, [&](wchar_t* b, size_t n) { FormatTrayTip(b, n, c.title.c_str(), c.name.c_str()); }),
+        EXPECT_EQ(Formatted(kTip, [&](wchar_t* b, size_t n) { FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(), HotkeyNotice::Ready); }),
                   c.tip);
-        EXPECT_EQ(Formatted(kBalloon, [&](wchar_t* b, size_t n) { FormatBalloonText(b, n, c.name.c_str()); }),
+        EXPECT_EQ(Formatted(kBalloon, [&](wchar_t* b, size_t n) { FormatBalloonText(b, n, c.name.c_str(), HotkeyNotice::Ready); }),
                   c.balloon);
         EXPECT_EQ(Formatted(kHeading, [&](wchar_t* b, size_t n) { CopyTrayText(b, n, c.title.c_str()); }),
                   c.heading);
@@ -65,6 +68,65 @@ TEST(TrayTexts, EachTextKeepsItsBeginningWithinItsCapacity) {
 
 TEST(TrayTexts, BalloonOf99CharacterNameIsComplete) {
     EXPECT_EQ(kBalloonOf99.size(), 143u);
+}
+
+TEST(TrayTexts, ARefusedHotkeyOutranksAnUnsavedOne) {
+    EXPECT_EQ(ChooseHotkeyNotice(true, false), HotkeyNotice::Ready);
+    EXPECT_EQ(ChooseHotkeyNotice(true, true), HotkeyNotice::Unsaved);
+    EXPECT_EQ(ChooseHotkeyNotice(false, false), HotkeyNotice::Unavailable);
+    EXPECT_EQ(ChooseHotkeyNotice(false, true), HotkeyNotice::Unavailable);
+}
+
+struct NoticeCase {
+    const char* what;
+    HotkeyNotice notice;
+    std::wstring title;
+    std::wstring name;
+    std::wstring tip;
+    std::wstring balloon;
+    DWORD flags;
+};
+
+const std::wstring kUnavailable99 = L"Hot-key \"" + kName99 +
+                                    L"\" cannot be used: another program or Windows holds it. "
+                                    L"Choose another one in Configuration.";
+
+const NoticeCase kNoticeCases[] = {
+    {"ready: the texts of old, no icon", HotkeyNotice::Ready, L"Veilcast", L"F9",
+     L"Veilcast (Hotkey is F9)", L"Enter hot-key \"F9\" to Show or Hide Slide-show.", NIIF_NONE},
+    {"unavailable", HotkeyNotice::Unavailable, L"Veilcast", L"Win + Shift + H",
+     L"Veilcast (Hotkey Win + Shift + H is not available)",
+     L"Hot-key \"Win + Shift + H\" cannot be used: another program or Windows holds it. Choose "
+     L"another one in Configuration.",
+     NIIF_WARNING},
+    {"unavailable, 99-character name: tip cut at 127, balloon whole", HotkeyNotice::Unavailable,
+     L"Veilcast", kName99, (L"Veilcast (Hotkey " + kName99 + L" is not available)").substr(0, 127),
+     kUnavailable99, NIIF_WARNING},
+    {"unavailable, percent signs literal", HotkeyNotice::Unavailable, L"Veilcast", L"%s%n",
+     L"Veilcast (Hotkey %s%n is not available)",
+     L"Hot-key \"%s%n\" cannot be used: another program or Windows holds it. Choose another one "
+     L"in Configuration.",
+     NIIF_WARNING},
+    {"unsaved: the tooltip stays the normal one", HotkeyNotice::Unsaved, L"Veilcast", L"F9",
+     L"Veilcast (Hotkey is F9)",
+     L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written.",
+     NIIF_WARNING},
+};
+
+TEST(TrayTexts, EachNoticeHasItsTipBalloonAndIcon) {
+    for (const NoticeCase& c : kNoticeCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Formatted(kTip, [&](wchar_t* b, size_t n) {
+                      FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(), c.notice);
+                  }),
+                  c.tip);
+        EXPECT_EQ(Formatted(kBalloon, [&](wchar_t* b, size_t n) {
+                      FormatBalloonText(b, n, c.name.c_str(), c.notice);
+                  }),
+                  c.balloon);
+        EXPECT_EQ(BalloonIconFlags(c.notice), c.flags);
+    }
+    EXPECT_LT(kUnavailable99.size(), kBalloon) << "the longest balloon is never cut";
 }
 
 }  // namespace
