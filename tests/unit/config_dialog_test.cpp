@@ -183,6 +183,8 @@ const OutcomeCase kOutcomes[] = {
      NIIF_WARNING},
     {"unchanged OK, file held open: told all the same", true, false, false, SettingsFile::HeldOpen,
      IDOK, false, kOldTip, kUnsavedOld, NIIF_WARNING},
+    {"a second failed save: told again", true, true, false, SettingsFile::HeldOpen, IDOK, false,
+     kOldTip, kUnsavedOld, NIIF_WARNING},
     {"unchanged OK, no settings path", true, false, false, SettingsFile::NoPath, IDOK, false,
      kOldTip, kUnsavedOld, NIIF_WARNING},
     {"F9 refused and not written: not available wins", true, false, true, SettingsFile::HeldOpen,
