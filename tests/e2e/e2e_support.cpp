@@ -1,5 +1,8 @@
 #include "e2e/e2e_support.h"
 
+#include <shellapi.h>
+
+#include <cwchar>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -13,18 +16,59 @@ std::wstring BinFolder() {
     return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
-std::wstring NewScratchFolder() {
-    static int counter = 0;
+std::wstring TempFolder() {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    std::wstring folder = std::wstring(temp) + L"veilcast-e2e-" + std::to_wstring(GetCurrentProcessId()) +
-                          L"-" + std::to_wstring(++counter) + L"\\";
+    return temp;
+}
+
+// A fresh wineserver hands out the same process ids run after run, so the folders are named
+// after the run's start time too: a rerun never finds an earlier build or settings file.
+static std::wstring RunName() {
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    wchar_t name[40];
+    swprintf(name, 40, L"veilcast-e2e-%08lx%08lx-%lu", now.dwHighDateTime, now.dwLowDateTime,
+             GetCurrentProcessId());
+    return name;
+}
+
+void RemoveFolder(const std::wstring& folder) {
+    std::wstring from = folder;
+    if (!from.empty() && from.back() == L'\\') from.pop_back();
+    from.push_back(L'\0');  // the list SHFileOperationW takes ends in two zeros
+    SHFILEOPSTRUCTW operation = {};
+    operation.wFunc = FO_DELETE;
+    operation.pFrom = from.c_str();
+    operation.fFlags = FOF_NO_UI;
+    SHFileOperationW(&operation);
+}
+
+// Earlier runs' scratch folders, left behind; a folder still in use stays.
+static void RemoveEarlierScratchFolders() {
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((TempFolder() + L"veilcast-e2e-*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveFolder(TempFolder() + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
+std::wstring NewScratchFolder() {
+    static int counter = 0;
+    static const std::wstring run = [] {
+        RemoveEarlierScratchFolders();
+        return RunName();
+    }();
+    std::wstring folder = TempFolder() + run + L"-" + std::to_wstring(++counter) + L"\\";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }
 
 std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder) {
     std::wstring target = folder + fileName;
+    // Fails only while a copy started from there still runs: that one is this build already.
     CopyFileW((BinFolder() + fileName).c_str(), target.c_str(), FALSE);
     return target;
 }
@@ -168,6 +212,105 @@ HWND VisibleMenu() {
 
 bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+HeldHotkey::HeldHotkey(UINT modifiers, UINT virtualKey) {
+    window_ = CreateWindowExW(0, L"STATIC", L"held hotkey", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    held_ = RegisterHotKey(window_, 1, modifiers, virtualKey) != FALSE;
+}
+
+void HeldHotkey::Release() {
+    if (held_) UnregisterHotKey(window_, 1);
+    held_ = false;
+}
+
+HeldHotkey::~HeldHotkey() {
+    Release();
+    DestroyWindow(window_);
+}
+
+struct ShellTooltips {
+    DWORD processId;
+    std::vector<HWND> windows;
+};
+
+static BOOL CALLBACK CollectShellTooltips(HWND window, LPARAM data) {
+    ShellTooltips* tips = reinterpret_cast<ShellTooltips*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t className[32] = L"";
+    GetClassNameW(window, className, 32);
+    if (owner == tips->processId && lstrcmpW(className, L"tooltips_class32") == 0) {
+        tips->windows.push_back(window);
+    }
+    return TRUE;
+}
+
+std::vector<TrayText> ReadTrayTexts() {
+    std::vector<TrayText> texts;
+    ShellTooltips tips = {0, {}};
+    GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &tips.processId);
+    if (!tips.processId) return texts;
+    EnumWindows(CollectShellTooltips, reinterpret_cast<LPARAM>(&tips));
+    HANDLE shell = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
+                               tips.processId);
+    if (!shell) return texts;
+    // The tooltip controls read and write these structures in their own address space.
+    struct Remote {
+        TTTOOLINFOW tool;
+        wchar_t text[256];
+    };
+    Remote* remote = static_cast<Remote*>(
+        VirtualAllocEx(shell, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE));
+    for (HWND window : tips.windows) {
+        LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
+        for (LRESULT i = 0; remote && i < count; ++i) {
+            TTTOOLINFOW tool = {};
+            tool.cbSize = sizeof(tool);
+            tool.lpszText = remote->text;
+            WriteProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);
+            if (!SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&remote->tool))) continue;
+            ReadProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);
+            tool.lpszText = remote->text;
+            WriteProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);
+            SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&remote->tool));
+            wchar_t text[256] = L"";
+            ReadProcessMemory(shell, remote->text, text, sizeof(text), nullptr);
+            text[255] = L'\0';
+            TrayText entry;
+            entry.text = text;
+            entry.balloon = (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0;
+            // A deleted icon leaves its tool behind with an empty rectangle.
+            entry.active = !IsRectEmpty(&tool.rect);
+            texts.push_back(entry);
+        }
+    }
+    if (remote) VirtualFreeEx(shell, remote, 0, MEM_RELEASE);
+    CloseHandle(shell);
+    return texts;
+}
+
+bool TrayShowsTip(const std::wstring& tip) {
+    for (const TrayText& text : ReadTrayTexts()) {
+        if (text.active && !text.balloon && text.text == tip) return true;
+    }
+    return false;
+}
+
+std::wstring TrayTips() {
+    std::wstring all;
+    for (const TrayText& text : ReadTrayTexts()) {
+        all += (text.balloon ? L"balloon " : text.active ? L"tip " : L"gone ") + text.text + L"\n";
+    }
+    return all;
+}
+
+bool TrayShowsBalloon(const std::wstring& balloon) {
+    for (const TrayText& text : ReadTrayTexts()) {
+        if (text.balloon && text.text == balloon) return true;
+    }
+    return false;
 }
 
 }  // namespace e2e

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <functional>
 #include <string>
@@ -13,9 +14,11 @@ constexpr DWORD kTimedOut = 0xFFFFFFFF;
 
 // The folder that holds the built programs (this test program's own).
 std::wstring BinFolder();
-// A new empty folder under %TEMP%.
+std::wstring TempFolder();
+// A new empty folder under %TEMP%, never one that an earlier run used.
 std::wstring NewScratchFolder();
-// Copies a built program into `folder` and returns its path there.
+void RemoveFolder(const std::wstring& folder);
+// Copies the current build of a program into `folder` and returns its path there.
 std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder);
 std::wstring ReadTextFile(const std::wstring& path);
 void WriteTextFile(const std::wstring& path, const std::string& text);
@@ -49,5 +52,36 @@ void PressKeys(const std::vector<WORD>& keys);
 HWND VisibleMenu();
 
 bool SameRect(const RECT& a, const RECT& b);
+
+// A combination held by this test process "as another program", on a window of its own.
+class HeldHotkey {
+public:
+    HeldHotkey(UINT modifiers, UINT virtualKey);
+    ~HeldHotkey();
+    HeldHotkey(const HeldHotkey&) = delete;
+    HeldHotkey& operator=(const HeldHotkey&) = delete;
+    bool held() const { return held_; }
+    // The other program lets go of it.
+    void Release();
+
+private:
+    HWND window_ = nullptr;
+    bool held_ = false;
+};
+
+// What the shell's tray shows: each icon's tooltip (and those of deleted icons) and balloons,
+// read from the shell's tooltip controls.
+struct TrayText {
+    std::wstring text;
+    bool balloon;
+    bool active;  // false for the tool a deleted icon left behind
+};
+std::vector<TrayText> ReadTrayTexts();
+// True when a present icon has exactly this tooltip.
+bool TrayShowsTip(const std::wstring& tip);
+// True when a balloon with exactly this text is there.
+bool TrayShowsBalloon(const std::wstring& balloon);
+// All of them, one a line, for failure messages.
+std::wstring TrayTips();
 
 }  // namespace e2e

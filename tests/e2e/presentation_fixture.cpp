@@ -21,9 +21,7 @@ void PresentationTest::StartPresentation(const std::wstring& windows) {
 }
 
 Process PresentationTest::StartProgram(const wchar_t* program) {
-    std::wstring path = folder_ + program;
-    if (!FileExists(path)) CopyProgram(program, folder_);
-    Process process = Start(path);
+    Process process = Start(CopyProgram(program, folder_));
     EXPECT_TRUE(process.handle);
     main_ = WaitForMainWindow(process);
     EXPECT_TRUE(main_) << "no main window";

@@ -1,0 +1,465 @@
+// Both programs under what a presenter's machine really meets: a hotkey another program holds,
+// a settings file that cannot be written or read, odd folders, windows that go away in the
+// middle of a switch, floods of presses, and hours of tray use. After every case the slide show
+// is where it should be and the program still switches.
+#include <windows.h>
+#include <psapi.h>
+
+#include <iostream>
+#include <utility>
+
+#include "app/resource.h"
+#include "e2e/presentation_fixture.h"
+
+namespace e2e {
+namespace {
+
+const wchar_t kDefaultTip[] = L"Veilcast (Hotkey is Win + Shift + H)";
+const wchar_t kCaption[] = L"Configuration - Veilcast";
+constexpr int kIndexOfF9 = 44;
+
+class FaultsTest;
+struct FaultCase {
+    const char* name;
+    void (FaultsTest::*run)();
+};
+
+class FaultsTest : public PresentationTest, public ::testing::WithParamInterface<FaultCase> {
+public:
+    void HotkeyHeldAtStartThenFreed();
+    void BasicWithWinHHeld();
+    void SettingsFileHeldOpenDuringOk();
+    void FolderWhereTheSettingsFileShouldBe();
+    void SettingsFileOfBinaryNoise();
+    void PathOfNearly260Characters();
+    void JapaneseFolderName();
+    void SlideShowDestroyedDuringAFade();
+    void CloseDuringAFade();
+    void FloodOfPressesWithASlideShow();
+    void FloodOfPressesWithoutASlideShow();
+    void SlideClassWindowsComeAndGoWhilePressesArrive();
+    void ManyTrayReAddsMenusAndDialogsLeakNothing();
+
+    // The case leaves a running program and the stand-in deck; the program still switches both
+    // ways, and ending it leaves the slide show shown.
+    void ExpectStillSwitches() {
+        ASSERT_TRUE(IsRunning(veilcast_)) << "the program is gone";
+        ASSERT_TRUE(WaitUntil([&] { return IsWindow(slide_) && SlideShown(); })) << "slide show lost";
+        Press();
+        EXPECT_TRUE(WaitSwitched(false)) << "no longer hides";
+        Press();
+        EXPECT_TRUE(WaitSwitched(true)) << "no longer shows";
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(veilcast_), 0u);
+        EXPECT_TRUE(SlideShown());
+    }
+
+protected:
+    HWND OpenDialog() {
+        PostMessageW(main_, WM_COMMAND, CMD_CONFIGURATION, 0);
+        HWND dialog = nullptr;
+        WaitUntil([&] {
+            dialog = FindWindowW(L"#32770", kCaption);
+            return dialog && GetDlgItem(dialog, IDC_KEY) && IsWindowVisible(dialog);
+        });
+        return dialog;
+    }
+    // Chooses F9 alone in the dialog and presses OK.
+    bool ChooseF9() {
+        HWND dialog = OpenDialog();
+        if (!dialog) return false;
+        for (int box : {IDC_WIN, IDC_SHIFT, IDC_CTRL, IDC_ALT}) {
+            SendDlgItemMessageW(dialog, box, BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+        SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, kIndexOfF9, 0);
+        SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        return WaitUntil([&] { return !IsWindow(dialog); }, 5000);
+    }
+    bool WaitForTip(const std::wstring& tip) {
+        return WaitUntil([&] { return TrayShowsTip(tip); }, 5000);
+    }
+    // The shell shows balloons one after another, some time after the icon appears.
+    bool WaitForBalloon(const std::wstring& text) {
+        return WaitUntil([&] { return TrayShowsBalloon(text); }, 10000);
+    }
+    // Veilcast started from `folder` chooses F9: when the settings file can be written there, a
+    // restart takes F9 up; when not, the presenter is told, and F9 holds for that run only.
+    void ExpectTheChoiceKeptOrToldLost(const std::wstring& folder, bool writable) {
+        folder_ = folder;
+        StartVeilcast();
+        ASSERT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+        ASSERT_TRUE(ChooseF9());
+        EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
+        EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_F9); }));
+        const wchar_t unsaved[] =
+            L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written.";
+        if (writable) {
+            EXPECT_FALSE(WaitUntil([&] { return TrayShowsBalloon(unsaved); }, 2000)) << TrayTips();
+        } else {
+            EXPECT_TRUE(WaitForBalloon(unsaved)) << TrayTips();
+        }
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        ASSERT_EQ(WaitForExit(veilcast_), 0u);
+        StartVeilcast();
+        EXPECT_TRUE(WaitUntil([&] { return HotkeyIsHeld(0, VK_F9) == writable; }));
+        EXPECT_EQ(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'), !writable);
+    }
+    // Counts the slide show's changes of state until `changes` have happened, or a while passed
+    // without one.
+    int CountSwitches(int changes) {
+        int seen = 0;
+        bool shown = SlideShown();
+        while (seen < changes && WaitUntil([&] { return SlideShown() != shown; }, 3000)) {
+            shown = !shown;
+            ++seen;
+        }
+        return seen;
+    }
+};
+
+// --- The hotkey ------------------------------------------------------------------------------
+
+void FaultsTest::HotkeyHeldAtStartThenFreed() {
+    HeldHotkey other(MOD_WIN | MOD_SHIFT, 'H');
+    ASSERT_TRUE(other.held());
+    StartPresentation(kDeck);
+    StartVeilcast();
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey Win + Shift + H is not available)")) << TrayTips();
+    EXPECT_TRUE(WaitForBalloon(L"Hot-key \"Win + Shift + H\" cannot be used: another program or "
+                                 L"Windows holds it. Choose another one in Configuration."))
+        << TrayTips();
+    PressKeys({VK_LWIN, VK_SHIFT, 'H'});
+    EXPECT_FALSE(WaitUntil([&] { return !SlideShown(); }, 1500)) << "the keys reached Veilcast";
+
+    // The other program ends; the presenter starts Veilcast again.
+    other.Release();
+    Process second = Start(folder_ + L"Veilcast.exe");
+    EXPECT_EQ(WaitForExit(second), 200u);
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    EXPECT_FALSE(TrayShowsTip(L"Veilcast (Hotkey Win + Shift + H is not available)")) << TrayTips();
+    EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    PressKeys({VK_LWIN, VK_SHIFT, 'H'});
+    EXPECT_TRUE(WaitSwitched(false));
+    Press();
+    EXPECT_TRUE(WaitSwitched(true));
+}
+
+void FaultsTest::BasicWithWinHHeld() {
+    HeldHotkey windows(MOD_WIN, 'H');  // as current Windows keeps it for voice typing
+    ASSERT_TRUE(windows.held());
+    StartPresentation(kDeck);
+    veilcast_ = StartProgram(L"VeilcastBasic.exe");
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey Win + H is not available)")) << TrayTips();
+    PressKeys({VK_LWIN, 'H'});
+    EXPECT_FALSE(WaitUntil([&] { return !SlideShown(); }, 1000)) << "the keys reached Basic";
+
+    // Freed, then the shell announces a new taskbar (while the old icon is still there).
+    windows.Release();
+    PostMessageW(main_, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitForTip(L"Veilcast")) << TrayTips();
+    EXPECT_FALSE(TrayShowsTip(L"Veilcast (Hotkey Win + H is not available)")) << TrayTips();
+    EXPECT_TRUE(HotkeyIsHeld(MOD_WIN, 'H'));
+    PressKeys({VK_LWIN, 'H'});
+    EXPECT_TRUE(WaitUntil([&] { return !SlideShown(); }));
+    PostMessageW(main_, WM_HOTKEY, 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }));
+}
+
+// --- The settings file -----------------------------------------------------------------------
+
+void FaultsTest::SettingsFileHeldOpenDuringOk() {
+    const std::string settings = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
+    WriteTextFile(SettingsPath(), settings);
+    StartPresentation(kDeck);
+    StartVeilcast();
+    HANDLE lock = CreateFileW(SettingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    bool closed = ChooseF9();
+    CloseHandle(lock);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(settings.begin(), settings.end()));
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
+    EXPECT_TRUE(WaitForBalloon(
+        L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written."))
+        << TrayTips();
+    // In force for the run all the same.
+    EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
+    PressKeys({VK_F9});
+    EXPECT_TRUE(WaitSwitched(false));
+    PressKeys({VK_F9});
+    EXPECT_TRUE(WaitSwitched(true));
+}
+
+void FaultsTest::FolderWhereTheSettingsFileShouldBe() {
+    ASSERT_TRUE(CreateDirectoryW(SettingsPath().c_str(), nullptr));
+    StartPresentation(kDeck);
+    StartVeilcast();
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    ASSERT_TRUE(ChooseF9());
+    EXPECT_TRUE(WaitForBalloon(
+        L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written."))
+        << TrayTips();
+    EXPECT_TRUE(GetFileAttributesW(SettingsPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
+}
+
+void FaultsTest::SettingsFileOfBinaryNoise() {
+    std::string noise(4 << 20, '\0');
+    unsigned state = 12345;
+    for (char& byte : noise) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<char>(state >> 23);
+    }
+    // Noise with no section header in it: nothing of it is a setting.
+    for (char& byte : noise) {
+        if (byte == '[') byte = ']';
+    }
+    WriteTextFile(SettingsPath(), noise);
+    StartPresentation(kDeck);
+    DWORD start = GetTickCount();
+    StartVeilcast();
+    DWORD startMs = GetTickCount() - start;
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    EXPECT_EQ(ReadTextFile(SettingsPath()).size(), noise.size()) << "reading never writes";
+    std::cout << "[ FIGURE   ] start beside a 4 MiB settings file of noise: " << startMs << " ms\n";
+}
+
+// --- Folders ---------------------------------------------------------------------------------
+
+// A folder under which Veilcast.exe has a path of exactly `length` characters.
+static std::wstring FolderForExePathOf(size_t length) {
+    const size_t exe = lstrlenW(L"Veilcast.exe");
+    std::wstring folder = NewScratchFolder();
+    while (folder.size() + exe < length) {
+        size_t room = length - exe - folder.size() - 1;
+        folder += std::wstring(room < 60 ? room : 60, L'd') + L"\\";
+        CreateDirectoryW((L"\\\\?\\" + folder).c_str(), nullptr);
+    }
+    return folder;
+}
+
+void FaultsTest::PathOfNearly260Characters() {
+    StartPresentation(kDeck);
+    // 251: the settings path is 255 long. 259, the longest that still starts: the settings path
+    // is then 263 long, which the system's settings-file calls refuse to read or write.
+    for (size_t length : {251u, 259u}) {
+        SCOPED_TRACE("executable path of " + std::to_string(length));
+        std::wstring folder = FolderForExePathOf(length);
+        ASSERT_EQ(folder.size() + lstrlenW(L"Veilcast.exe"), length);
+        ExpectTheChoiceKeptOrToldLost(folder, length < 256);
+        if (length < 259) EndVeilcast();
+    }
+}
+
+void FaultsTest::JapaneseFolderName() {
+    std::wstring folder = NewScratchFolder() + L"\x767A\x8868\x306E\x30C7\x30E2\\";  // 発表のデモ
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+    StartPresentation(kDeck);
+    ExpectTheChoiceKeptOrToldLost(folder, true);
+}
+
+// --- Windows that go away, and ends, in the middle of a switch ------------------------------
+
+void FaultsTest::SlideShowDestroyedDuringAFade() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+    PostMessageW(slide_, WM_CLOSE, 0, 0);  // the stand-in then ends altogether
+    EXPECT_EQ(WaitForExit(standIn_), 0u);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "the curtain stays";
+    EXPECT_TRUE(IsRunning(veilcast_));
+    // The presenter starts the slide show again.
+    StartPresentation(kDeck);
+}
+
+void FaultsTest::CloseDuringAFade() {
+    StartPresentation(kDeck);
+    for (bool hiding : {true, false}) {
+        SCOPED_TRACE(hiding ? "closed while hiding" : "closed while showing");
+        StartVeilcast();
+        if (!hiding) {
+            Press();
+            ASSERT_TRUE(WaitSwitched(false));
+        }
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(veilcast_), 0u);
+        EXPECT_TRUE(SlideShown());
+    }
+    StartVeilcast();
+}
+
+// --- Floods ----------------------------------------------------------------------------------
+
+void FaultsTest::FloodOfPressesWithASlideShow() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    // They run one after another, so the slide show ends as their count's parity says.
+    const int presses = 5;
+    DWORD start = GetTickCount();
+    for (int i = 0; i < presses; ++i) Press();
+    EXPECT_EQ(CountSwitches(presses), presses);
+    EXPECT_TRUE(WaitSwitched(false));
+    EXPECT_FALSE(WaitUntil([&] { return SlideShown(); }, 1500)) << "a press ran twice";
+    std::cout << "[ FIGURE   ] " << presses << " queued presses drained in " << GetTickCount() - start
+              << " ms\n";
+
+    // An exit queued behind more presses still shows the slide show.
+    for (int i = 0; i < 3; ++i) Press();
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_, 20000), 0u);
+    EXPECT_TRUE(SlideShown());
+    StartVeilcast();
+}
+
+void FaultsTest::FloodOfPressesWithoutASlideShow() {
+    StartPresentation(L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\"");
+    StartVeilcast();
+    const int presses = 2000;
+    DWORD start = GetTickCount();
+    for (int i = 0; i < presses; ++i) Press();
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    std::cout << "[ FIGURE   ] " << presses << " presses with no slide show, then an exit: "
+              << GetTickCount() - start << " ms\n";
+    EXPECT_FALSE(IsIconic(frame_));
+    Kill(standIn_);
+    StartPresentation(kDeck);
+    StartVeilcast();
+}
+
+void FaultsTest::SlideClassWindowsComeAndGoWhilePressesArrive() {
+    const std::wstring presenterView = L"\"screenClass|Deck - Presenter View|0,0,300,200\"";
+    StartPresentation(kDeck);
+    Process presenter = Start(BinFolder() + L"StandInShow.exe", presenterView);
+    HWND presenterWindow = WaitForWindow(L"screenClass", presenter);
+    ASSERT_TRUE(presenterWindow);
+    StartVeilcast();
+    // New windows are listed first: each one that is not a presenter view is the slide show
+    // for the presses that find it.
+    const std::wstring visitors[] = {
+        L"\"screenClass||10,10,200,150\"",
+        L"\"screenClass|" + std::wstring(1000, L'x') + L"|20,20,200,150\"",
+        L"\"screenClass|" + std::wstring(390, L'x') + L" Presenter View|30,30,200,150\"",
+        L"\"screenClass|Other - Presenter View|40,40,200,150\""};
+    bool presenterHidden = false;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::wstring& visitor : visitors) {
+            Process window = Start(BinFolder() + L"StandInShow.exe", visitor);
+            WaitForWindow(L"screenClass", window);
+            Press();
+            for (DWORD start = GetTickCount(); GetTickCount() - start < 300; Sleep(5)) {
+                presenterHidden = presenterHidden || !IsWindowVisible(presenterWindow);
+            }
+            Kill(window);
+            Press();
+        }
+    }
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_, 30000), 0u);
+    EXPECT_FALSE(presenterHidden) << "the presenter view was taken";
+    EXPECT_TRUE(IsWindowVisible(presenterWindow));
+    EXPECT_TRUE(SlideShown()) << "the deck's slide show was left hidden";
+    Kill(presenter);
+    StartVeilcast();
+}
+
+// --- Leaks -----------------------------------------------------------------------------------
+
+struct ObjectCounts {
+    DWORD handles, gdi, user;  // zero where the system does not count them (Wine)
+    int windows;
+    size_t privateKiB;
+};
+
+BOOL CALLBACK CountProcessWindow(HWND window, LPARAM data) {
+    auto* counting = reinterpret_cast<std::pair<DWORD, int>*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == counting->first) ++counting->second;
+    return TRUE;
+}
+
+ObjectCounts CountObjects(const Process& process) {
+    ObjectCounts counts = {0, 0, 0, 0, 0};
+    GetProcessHandleCount(process.handle, &counts.handles);
+    counts.gdi = GetGuiResources(process.handle, GR_GDIOBJECTS);
+    counts.user = GetGuiResources(process.handle, GR_USEROBJECTS);
+    std::pair<DWORD, int> counting(process.id, 0);
+    EnumWindows(CountProcessWindow, reinterpret_cast<LPARAM>(&counting));
+    counts.windows = counting.second;
+    PROCESS_MEMORY_COUNTERS memory = {};
+    memory.cb = sizeof(memory);
+    GetProcessMemoryInfo(process.handle, &memory, sizeof(memory));
+    counts.privateKiB = memory.PagefileUsage / 1024;
+    return counts;
+}
+
+void FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    SetCursorPos(500, 400);
+    auto useTheTray = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            SendMessageW(main_, WM_USER + 2, 0, 0);  // a second start
+            SendMessageW(main_, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+            if (i % 5 == 0) {
+                ASSERT_TRUE(OpenTrayMenu());
+                PressKeys({VK_ESCAPE});
+                ASSERT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
+                HWND dialog = OpenDialog();
+                ASSERT_TRUE(dialog);
+                SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+                ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+            }
+        }
+    };
+    useTheTray(10);  // first uses load what stays loaded
+    ObjectCounts before = CountObjects(veilcast_);
+    useTheTray(100);
+    ObjectCounts after = CountObjects(veilcast_);
+    std::cout << "[ FIGURE   ] 100 rounds (200 re-adds, 20 menus, 20 dialogs) after 10 to warm up: "
+                 "handles "
+              << before.handles << " -> " << after.handles << ", GDI " << before.gdi << " -> "
+              << after.gdi << ", USER " << before.user << " -> " << after.user << ", top-level windows "
+              << before.windows << " -> " << after.windows << ", private memory " << before.privateKiB
+              << " -> " << after.privateKiB << " KiB\n";
+    EXPECT_LE(after.handles, before.handles + 2);
+    EXPECT_LE(after.gdi, before.gdi + 2);
+    EXPECT_LE(after.user, before.user + 2);
+    EXPECT_EQ(after.windows, before.windows);
+    EXPECT_LE(after.privateKiB, before.privateKiB + 512);
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+}
+
+const FaultCase kCases[] = {
+    {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
+    {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
+    {"SettingsFileHeldOpenDuringOk", &FaultsTest::SettingsFileHeldOpenDuringOk},
+    {"FolderWhereTheSettingsFileShouldBe", &FaultsTest::FolderWhereTheSettingsFileShouldBe},
+    {"SettingsFileOfBinaryNoise", &FaultsTest::SettingsFileOfBinaryNoise},
+    {"PathOfNearly260Characters", &FaultsTest::PathOfNearly260Characters},
+    {"JapaneseFolderName", &FaultsTest::JapaneseFolderName},
+    {"SlideShowDestroyedDuringAFade", &FaultsTest::SlideShowDestroyedDuringAFade},
+    {"CloseDuringAFade", &FaultsTest::CloseDuringAFade},
+    {"FloodOfPressesWithASlideShow", &FaultsTest::FloodOfPressesWithASlideShow},
+    {"FloodOfPressesWithoutASlideShow", &FaultsTest::FloodOfPressesWithoutASlideShow},
+    {"SlideClassWindowsComeAndGoWhilePressesArrive",
+     &FaultsTest::SlideClassWindowsComeAndGoWhilePressesArrive},
+    {"ManyTrayReAddsMenusAndDialogsLeakNothing", &FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing},
+};
+
+TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {
+    (this->*GetParam().run)();
+    if (HasFatalFailure()) return;
+    ExpectStillSwitches();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace e2e
