@@ -431,7 +431,8 @@ void FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing() {
     EXPECT_LE(after.gdi, before.gdi + 2);
     EXPECT_LE(after.user, before.user + 2);
     EXPECT_EQ(after.windows, before.windows);
-    EXPECT_LE(after.privateKiB, before.privateKiB + 512);
+    // An icon leaked per re-add shows as about a mebibyte here.
+    EXPECT_LE(after.privateKiB, before.privateKiB + 256);
     EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
 }
 
