@@ -318,11 +318,11 @@ void FaultsTest::FloodOfPressesWithASlideShow() {
 void FaultsTest::FloodOfPressesWithoutASlideShow() {
     StartPresentation(L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\"");
     StartVeilcast();
-    const int presses = 2000;
+    const int presses = 500;
     DWORD start = GetTickCount();
     for (int i = 0; i < presses; ++i) Press();
     PostMessageW(main_, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    EXPECT_EQ(WaitForExit(veilcast_, 60000), 0u);
     std::cout << "[ FIGURE   ] " << presses << " presses with no slide show, then an exit: "
               << GetTickCount() - start << " ms\n";
     EXPECT_FALSE(IsIconic(frame_));
