@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a Debian machine: the MinGW-w64 cross
-# compiler, 32-bit Wine, Xvfb, CMake and googletest's sources. Safe to run again.
+# compiler, 32-bit Wine, Xvfb, CMake and googletest's sources; clang, clang-tidy and
+# clang-format for the second build and the checks; what the release takes to be
+# reproducible. Safe to run again.
 set -euo pipefail
 
 need=()
@@ -13,6 +15,12 @@ command -v xvfb-run                   >/dev/null || need+=(xvfb)
 command -v xauth                      >/dev/null || need+=(xauth)  # xvfb-run needs it
 command -v cmake                      >/dev/null || need+=(cmake)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+command -v clang                      >/dev/null || need+=(clang)
+command -v ld.lld                     >/dev/null || need+=(lld)
+command -v clang-tidy                 >/dev/null || need+=(clang-tidy)
+command -v clang-format               >/dev/null || need+=(clang-format)
+command -v strip-nondeterminism       >/dev/null || need+=(strip-nondeterminism)
+command -v unzip                      >/dev/null || need+=(unzip)
 [ "${1:-}" = "--demo" ] && {
   command -v xcompmgr >/dev/null || need+=(xcompmgr)
   command -v import   >/dev/null || need+=(imagemagick)

@@ -17,9 +17,20 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 constexpr WORD kJapanese = 1041, kEnglishUs = 1033;
 
+// The programs under test: the built ones, or those unpacked from the release ZIP when
+// VEILCAST_PROGRAMS names their folder.
+std::wstring ProgramFolder() {
+    wchar_t folder[MAX_PATH] = L"";
+    DWORD length = GetEnvironmentVariableW(L"VEILCAST_PROGRAMS", folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return BinFolder();
+    std::wstring path(folder);
+    if (path.back() != L'\\') path += L'\\';
+    return path;
+}
+
 struct Module {
     explicit Module(const wchar_t* name)
-        : handle(LoadLibraryExW((BinFolder() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+        : handle(LoadLibraryExW((ProgramFolder() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
     ~Module() { FreeLibrary(handle); }
     HMODULE handle;
 };
@@ -379,7 +390,7 @@ struct PeFacts {
 };
 
 PeFacts ReadPe(const wchar_t* program) {
-    std::ifstream file((BinFolder() + program).c_str(), std::ios::binary);
+    std::ifstream file((ProgramFolder() + program).c_str(), std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     PeFacts facts;
     if (bytes.size() < 0x40) return facts;

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the release twice, from two copies of the tree in different folders at different
+# times, and fails naming the first file whose bytes differ. Leaves the first release in
+# OUT/dist and its unpacked folder in OUT/unpacked for the tests.
+#   check-reproducible.sh OUT
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$1
+rm -rf "$out" && mkdir -p "$out/copy"
+export SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+# The second copy holds the work tree as it is, committed or not, but no build output.
+(cd "$root" && git ls-files -co --exclude-standard -z |
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$out/copy"
+
+start=$(date +%s)
+VEILCAST_RELEASE_BUILD="$out/build-a" bash "$root/scripts/release.sh" "$out/dist" >/dev/null
+sleep 1
+VEILCAST_RELEASE_BUILD="$out/build-b" bash "$out/copy/scripts/release.sh" "$out/dist-b" >/dev/null
+
+zip=$(cd "$out/dist" && ls Veilcast-*-win32.zip)
+for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe "dist/$zip" dist/SHA256SUMS; do
+  twin=${file/build-a/build-b}
+  twin=${twin/dist\//dist-b/}
+  cmp -s "$out/$file" "$out/$twin" || { echo "not reproducible: $file differs from $twin" >&2; exit 1; }
+done
+unzip -q "$out/dist/$zip" -d "$out/unpacked"
+echo "reproducible: two builds of $zip are byte-identical ($(( $(date +%s) - start )) s)"
