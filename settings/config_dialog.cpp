@@ -27,7 +27,7 @@ void InitConfigDialog(HWND dialog) {
     for (const KeyName& row : KeyNameTable) {
         LRESULT index = SendMessageW(keyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name));
         if (row.virtualKey == key) SendMessageW(keyList, CB_SETCURSEL, index, 0);
-        SendMessageW(keyList, CB_SETITEMDATA, index, row.virtualKey);
+        SendMessageW(keyList, CB_SETITEMDATA, index, static_cast<LPARAM>(row.virtualKey));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "settings/key_names.h"
 
+// clang-format off: the table reads best in rows
 const KeyName KeyNameTable[kKeyNameCount] = {
     {0x30, L"0"}, {0x31, L"1"}, {0x32, L"2"}, {0x33, L"3"}, {0x34, L"4"},
     {0x35, L"5"}, {0x36, L"6"}, {0x37, L"7"}, {0x38, L"8"}, {0x39, L"9"},
@@ -33,3 +34,4 @@ const KeyName KeyNameTable[kKeyNameCount] = {
     {VK_NUMLOCK, L"NumLock"},
     {VK_CAPITAL, L"CapsLock"},
 };
+// clang-format on
