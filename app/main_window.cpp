@@ -27,9 +27,9 @@ bool StartInstance(HINSTANCE instance) {
     LoadHotkeySetting();
     g_instance = instance;
     // A layered, top-most tool window: the curtain of the fade, with no taskbar button.
-    g_mainWindow = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
-                                   g_classNameText, g_titleText, WS_POPUP, 0, 0, 640, 480,
-                                   nullptr, nullptr, instance, nullptr);
+    g_mainWindow =
+        CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, g_classNameText,
+                        g_titleText, WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, instance, nullptr);
     if (!g_mainWindow) return false;
     RegisterConfiguredHotkey(g_mainWindow);
     AddTrayIcon(g_mainWindow);

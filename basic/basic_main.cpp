@@ -11,9 +11,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     LoadStringW(instance, IDS_CLASS, g_classNameText, kShellTextCapacity);
     basic::RegisterMainClass(instance);
     g_instance = instance;
-    g_mainWindow = CreateWindowExW(0, g_classNameText, g_titleText, WS_OVERLAPPEDWINDOW,
-                                   CW_USEDEFAULT, 0, CW_USEDEFAULT, 0, nullptr, nullptr,
-                                   instance, nullptr);
+    g_mainWindow =
+        CreateWindowExW(0, g_classNameText, g_titleText, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
+                        CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
     if (!g_mainWindow) return 0;
     basic::RegisterFixedHotkey(g_mainWindow);
     basic::AddTrayIcon(g_mainWindow);

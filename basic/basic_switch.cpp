@@ -5,7 +5,9 @@
 
 namespace basic {
 
-HWND FindSlideShowWindow() { return FindWindowOfEitherClass(kSlideShowClass, kSlideShowFallbackClass); }
+HWND FindSlideShowWindow() {
+    return FindWindowOfEitherClass(kSlideShowClass, kSlideShowFallbackClass);
+}
 
 void ToggleSlideShow() {
     HWND frame = FindWindowOfEitherClass(kFrameClass, kFrameFallbackClass);

@@ -22,11 +22,13 @@ void FormatBalloonText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName
                        HotkeyNotice notice) {
     const wchar_t* format = L"Enter hot-key \"%s\" to Show or Hide Slide-show.";
     if (notice == HotkeyNotice::Unavailable) {
-        format = L"Hot-key \"%s\" cannot be used: another program or Windows holds it. "
-                 L"Choose another one in Configuration.";
+        format =
+            L"Hot-key \"%s\" cannot be used: another program or Windows holds it. "
+            L"Choose another one in Configuration.";
     } else if (notice == HotkeyNotice::Unsaved) {
-        format = L"Hot-key \"%s\" holds until Veilcast ends: the settings file could not be "
-                 L"written.";
+        format =
+            L"Hot-key \"%s\" holds until Veilcast ends: the settings file could not be "
+            L"written.";
     }
     StringCchPrintfW(text, capacity, format, hotkeyName);
 }

@@ -37,8 +37,9 @@ void Report(const char* what, std::vector<DWORD> samples) {
 int main(int argc, char** argv) {
     int cycles = argc > 1 ? std::atoi(argv[1]) : 10;
     std::wstring folder = NewScratchFolder();
-    Process standIn = Start(BinFolder() + L"StandInShow.exe",
-                            L"\"PPTFrameClass|Deck|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"");
+    Process standIn = Start(
+        BinFolder() + L"StandInShow.exe",
+        L"\"PPTFrameClass|Deck|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"");
     HWND slide = WaitForWindow(L"screenClass", standIn);
     Process veilcast = Start(CopyProgram(L"Veilcast.exe", folder));
     HWND main = WaitForMainWindow(veilcast);

@@ -15,9 +15,9 @@ std::vector<std::string> g_hotkeys;
 DWORD g_now = 0;
 bool g_refuseHotkeys = false;
 
-const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows", "ReadClassName",
-                                "ReadWindowTitle",   "IsWindow",            "IsWindowVisible",
-                                "GetDesktopWindow",  "GetWindowRect"};
+const char* const kQueries[] = {
+    "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName",    "ReadWindowTitle",
+    "IsWindow",          "IsWindowVisible",     "GetDesktopWindow", "GetWindowRect"};
 
 Window* Find(HWND handle) {
     size_t index = reinterpret_cast<size_t>(handle);
@@ -62,7 +62,8 @@ void Reset() {
     g_hotkeys.clear();
     g_now = 0;
     g_refuseHotkeys = false;
-    g_windows.push_back({"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
+    g_windows.push_back(
+        {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
 }
 
@@ -167,7 +168,9 @@ void PlaceWindow(HWND handle, int x, int y, int width, int height) {
     if (window) window->rect = RECT{x, y, x + width, y + height};
 }
 
-void SetWindowAlpha(HWND handle, BYTE alpha) { Enter("SetWindowAlpha", handle, std::to_string(alpha)); }
+void SetWindowAlpha(HWND handle, BYTE alpha) {
+    Enter("SetWindowAlpha", handle, std::to_string(alpha));
+}
 
 void UpdateWindow(HWND handle) { Enter("UpdateWindow", handle); }
 

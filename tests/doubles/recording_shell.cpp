@@ -16,8 +16,9 @@ namespace platform {
 
 void NotifyShell(DWORD message, NOTIFYICONDATAW* data) {
     fake::ShellCalls().push_back({message, *data});
-    fake::Record(message == NIM_ADD ? "NotifyShell(add)" : message == NIM_DELETE ? "NotifyShell(delete)"
-                                                                              : "NotifyShell(other)");
+    fake::Record(message == NIM_ADD      ? "NotifyShell(add)"
+                 : message == NIM_DELETE ? "NotifyShell(delete)"
+                                         : "NotifyShell(other)");
 }
 
 }  // namespace platform

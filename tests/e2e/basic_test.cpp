@@ -16,7 +16,8 @@ protected:
 };
 
 TEST_F(BasicTest, HoldsWinHAndHidesAtOnceWithoutEverShowingItsWindow) {
-    StartPresentation(L"\"PP12FrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck|100,80,640,480\"");
+    StartPresentation(
+        L"\"PP12FrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck|100,80,640,480\"");
     frame_ = FindProcessWindow(L"PP12FrameClass", standIn_.id);
     StartBasic();
     ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_WIN, 'H'); }));
@@ -32,7 +33,8 @@ TEST_F(BasicTest, HoldsWinHAndHidesAtOnceWithoutEverShowingItsWindow) {
     DWORD hideMs = GetTickCount() - start;
     EXPECT_FALSE(mainShown);
     EXPECT_TRUE(IsIconic(frame_));
-    std::cout << "[ FIGURE   ] Basic switch, keys pressed to slide show hidden: " << hideMs << " ms\n";
+    std::cout << "[ FIGURE   ] Basic switch, keys pressed to slide show hidden: " << hideMs
+              << " ms\n";
 
     PressBasic();
     EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }));
@@ -41,7 +43,9 @@ TEST_F(BasicTest, HoldsWinHAndHidesAtOnceWithoutEverShowingItsWindow) {
 }
 
 TEST_F(BasicTest, FullEditionFrameIsNotMinimisedButThePresenterViewIsTaken) {
-    StartPresentation(L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Presenter View|100,80,640,480\"");
+    StartPresentation(
+        L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Presenter "
+        L"View|100,80,640,480\"");
     StartBasic();
     PressBasic();
     EXPECT_TRUE(WaitUntil([&] { return !SlideShown(); }));

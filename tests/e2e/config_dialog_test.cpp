@@ -19,8 +19,8 @@ bool operator==(const DialogState& a, const DialogState& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const DialogState& s) {
-    return out << "{win " << s.win << ", shift " << s.shift << ", ctrl " << s.ctrl << ", alt " << s.alt
-               << ", selection " << s.selection << "}";
+    return out << "{win " << s.win << ", shift " << s.shift << ", ctrl " << s.ctrl << ", alt "
+               << s.alt << ", selection " << s.selection << "}";
 }
 
 BOOL CALLBACK CountConfigDialog(HWND window, LPARAM count) {
@@ -57,12 +57,16 @@ protected:
         return dialog;
     }
     static DialogState Read(HWND dialog) {
-        auto checked = [&](int id) { return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+        auto checked = [&](int id) {
+            return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        };
         return {checked(IDC_WIN), checked(IDC_SHIFT), checked(IDC_CTRL), checked(IDC_ALT),
                 static_cast<int>(SendDlgItemMessageW(dialog, IDC_KEY, CB_GETCURSEL, 0, 0))};
     }
     static void Set(HWND dialog, const DialogState& state) {
-        auto check = [&](int id, bool on) { SendDlgItemMessageW(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0); };
+        auto check = [&](int id, bool on) {
+            SendDlgItemMessageW(dialog, id, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+        };
         check(IDC_WIN, state.win);
         check(IDC_SHIFT, state.shift);
         check(IDC_CTRL, state.ctrl);
@@ -86,8 +90,9 @@ TEST_F(ConfigDialogTest, OpensWithTheHotkeyInForceAndFreesItWhileOpen) {
     HWND keys = GetDlgItem(dialog, IDC_KEY);
     EXPECT_EQ(SendMessageW(keys, CB_GETCOUNT, 0, 0), 71);
     wchar_t text[32];
-    const std::pair<int, const wchar_t*> rows[] = {{0, L"0"}, {10, L"A"}, {36, L"F1"}, {52, L"Space"},
-                                                   {67, L"PrintScreen"}, {70, L"CapsLock"}};
+    const std::pair<int, const wchar_t*> rows[] = {
+        {0, L"0"},      {10, L"A"},           {36, L"F1"},
+        {52, L"Space"}, {67, L"PrintScreen"}, {70, L"CapsLock"}};
     for (const auto& row : rows) {
         SendMessageW(keys, CB_GETLBTEXT, row.first, reinterpret_cast<LPARAM>(text));
         EXPECT_STREQ(text, row.second);
@@ -128,7 +133,8 @@ TEST_F(ConfigDialogTest, CancelKeepsAnExistingFileByteForByte) {
     EXPECT_EQ(Read(dialog), (DialogState{false, false, true, true, kIndexOfF5}));
     Set(dialog, {false, false, false, false, kIndexOfF9});
     ASSERT_TRUE(Click(dialog, IDCANCEL));
-    EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(settings, settings + sizeof(settings) - 1));
+    EXPECT_EQ(ReadTextFile(SettingsPath()),
+              std::wstring(settings, settings + sizeof(settings) - 1));
     EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_CONTROL | MOD_ALT, VK_F5); }));
 }
 

@@ -50,7 +50,8 @@ static void RemoveEarlierScratchFolders() {
     HANDLE search = FindFirstFileW((TempFolder() + L"veilcast-e2e-*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveFolder(TempFolder() + found.cFileName);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            RemoveFolder(TempFolder() + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
 }
@@ -168,7 +169,8 @@ HWND FindProcessWindow(const wchar_t* className, DWORD processId) {
 
 HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeoutMs) {
     HWND window = nullptr;
-    WaitUntil([&] { return (window = FindProcessWindow(className, process.id)) != nullptr; }, timeoutMs);
+    WaitUntil([&] { return (window = FindProcessWindow(className, process.id)) != nullptr; },
+              timeoutMs);
     return window;
 }
 
@@ -270,7 +272,8 @@ std::vector<TrayText> ReadTrayTexts() {
             tool.cbSize = sizeof(tool);
             tool.lpszText = remote->text;
             WriteProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);
-            if (!SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&remote->tool))) continue;
+            if (!SendMessageW(window, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&remote->tool)))
+                continue;
             ReadProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);
             tool.lpszText = remote->text;
             WriteProcessMemory(shell, &remote->tool, &tool, sizeof(tool), nullptr);

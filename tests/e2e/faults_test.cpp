@@ -44,7 +44,8 @@ public:
     // ways, and ending it leaves the slide show shown.
     void ExpectStillSwitches() {
         ASSERT_TRUE(IsRunning(veilcast_)) << "the program is gone";
-        ASSERT_TRUE(WaitUntil([&] { return IsWindow(slide_) && SlideShown(); })) << "slide show lost";
+        ASSERT_TRUE(WaitUntil([&] { return IsWindow(slide_) && SlideShown(); }))
+            << "slide show lost";
         Press();
         EXPECT_TRUE(WaitSwitched(false)) << "no longer hides";
         Press();
@@ -125,8 +126,9 @@ void FaultsTest::HotkeyHeldAtStartThenFreed() {
     StartPresentation(kDeck);
     StartVeilcast();
     EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey Win + Shift + H is not available)")) << TrayTips();
-    EXPECT_TRUE(WaitForBalloon(L"Hot-key \"Win + Shift + H\" cannot be used: another program or "
-                                 L"Windows holds it. Choose another one in Configuration."))
+    EXPECT_TRUE(
+        WaitForBalloon(L"Hot-key \"Win + Shift + H\" cannot be used: another program or "
+                       L"Windows holds it. Choose another one in Configuration."))
         << TrayTips();
     PressKeys({VK_LWIN, VK_SHIFT, 'H'});
     EXPECT_FALSE(WaitUntil([&] { return !SlideShown(); }, 1500)) << "the keys reached Veilcast";
@@ -168,11 +170,13 @@ void FaultsTest::BasicWithWinHHeld() {
 // --- The settings file -----------------------------------------------------------------------
 
 void FaultsTest::SettingsFileHeldOpenDuringOk() {
-    const std::string settings = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
+    const std::string settings =
+        "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
     WriteTextFile(SettingsPath(), settings);
     StartPresentation(kDeck);
     StartVeilcast();
-    HANDLE lock = CreateFileW(SettingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    HANDLE lock =
+        CreateFileW(SettingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     bool closed = ChooseF9();
     CloseHandle(lock);
@@ -304,8 +308,8 @@ void FaultsTest::FloodOfPressesWithASlideShow() {
     EXPECT_EQ(CountSwitches(presses), presses);
     EXPECT_TRUE(WaitSwitched(false));
     EXPECT_FALSE(WaitUntil([&] { return SlideShown(); }, 1500)) << "a press ran twice";
-    std::cout << "[ FIGURE   ] " << presses << " queued presses drained in " << GetTickCount() - start
-              << " ms\n";
+    std::cout << "[ FIGURE   ] " << presses << " queued presses drained in "
+              << GetTickCount() - start << " ms\n";
 
     // An exit queued behind more presses still shows the slide show.
     for (int i = 0; i < 3; ++i) Press();
@@ -323,8 +327,8 @@ void FaultsTest::FloodOfPressesWithoutASlideShow() {
     for (int i = 0; i < presses; ++i) Press();
     PostMessageW(main_, WM_CLOSE, 0, 0);
     EXPECT_EQ(WaitForExit(veilcast_, 60000), 0u);
-    std::cout << "[ FIGURE   ] " << presses << " presses with no slide show, then an exit: "
-              << GetTickCount() - start << " ms\n";
+    std::cout << "[ FIGURE   ] " << presses
+              << " presses with no slide show, then an exit: " << GetTickCount() - start << " ms\n";
     EXPECT_FALSE(IsIconic(frame_));
     Kill(standIn_);
     StartPresentation(kDeck);
@@ -424,9 +428,9 @@ void FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing() {
     std::cout << "[ FIGURE   ] 100 rounds (200 re-adds, 20 menus, 20 dialogs) after 10 to warm up: "
                  "handles "
               << before.handles << " -> " << after.handles << ", GDI " << before.gdi << " -> "
-              << after.gdi << ", USER " << before.user << " -> " << after.user << ", top-level windows "
-              << before.windows << " -> " << after.windows << ", private memory " << before.privateKiB
-              << " -> " << after.privateKiB << " KiB\n";
+              << after.gdi << ", USER " << before.user << " -> " << after.user
+              << ", top-level windows " << before.windows << " -> " << after.windows
+              << ", private memory " << before.privateKiB << " -> " << after.privateKiB << " KiB\n";
     EXPECT_LE(after.handles, before.handles + 2);
     EXPECT_LE(after.gdi, before.gdi + 2);
     EXPECT_LE(after.user, before.user + 2);
@@ -450,7 +454,8 @@ const FaultCase kCases[] = {
     {"FloodOfPressesWithoutASlideShow", &FaultsTest::FloodOfPressesWithoutASlideShow},
     {"SlideClassWindowsComeAndGoWhilePressesArrive",
      &FaultsTest::SlideClassWindowsComeAndGoWhilePressesArrive},
-    {"ManyTrayReAddsMenusAndDialogsLeakNothing", &FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing},
+    {"ManyTrayReAddsMenusAndDialogsLeakNothing",
+     &FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {
@@ -460,7 +465,9 @@ TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace e2e

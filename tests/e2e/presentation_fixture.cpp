@@ -16,7 +16,8 @@ void PresentationTest::StartPresentation(const std::wstring& windows) {
         // Every requested window is open once the last one is shown.
         frame_ = FindProcessWindow(L"PPTFrameClass", standIn_.id);
         slide_ = FindProcessWindow(L"screenClass", standIn_.id);
-        return windows.find(L"screenClass") == std::wstring::npos || (slide_ && IsWindowVisible(slide_));
+        return windows.find(L"screenClass") == std::wstring::npos ||
+               (slide_ && IsWindowVisible(slide_));
     }));
 }
 
@@ -29,7 +30,8 @@ Process PresentationTest::StartProgram(const wchar_t* program) {
 }
 
 bool PresentationTest::WaitSwitched(bool slideShown, DWORD timeoutMs) {
-    return WaitUntil([&] { return SlideShown() == slideShown && !IsWindowVisible(main_); }, timeoutMs);
+    return WaitUntil([&] { return SlideShown() == slideShown && !IsWindowVisible(main_); },
+                     timeoutMs);
 }
 
 HWND PresentationTest::OpenTrayMenu() {

@@ -11,7 +11,8 @@ namespace e2e {
 constexpr RECT kSlideRect = {100, 80, 740, 560};
 // A frame and a slide show on kSlideRect, as StandInShow's arguments.
 const std::wstring kDeck =
-    L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Slide Show|100,80,640,480\"";
+    L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Slide "
+    L"Show|100,80,640,480\"";
 constexpr LPARAM kDefaultHotkeyParam = MAKELPARAM(MOD_WIN | MOD_SHIFT, 'H');
 
 class PresentationTest : public ::testing::Test {

@@ -30,7 +30,8 @@ std::wstring ProgramFolder() {
 
 struct Module {
     explicit Module(const wchar_t* name)
-        : handle(LoadLibraryExW((ProgramFolder() + name).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE)) {}
+        : handle(LoadLibraryExW((ProgramFolder() + name).c_str(), nullptr,
+                                LOAD_LIBRARY_AS_DATAFILE)) {}
     ~Module() { FreeLibrary(handle); }
     HMODULE handle;
 };
@@ -69,7 +70,8 @@ Inventory TakeInventory(HMODULE module) {
 Bytes Resource(HMODULE module, LPCWSTR type, int id, WORD language) {
     HRSRC found = FindResourceExW(module, type, MAKEINTRESOURCEW(id), language);
     if (!found) return {};
-    const unsigned char* data = static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
+    const unsigned char* data =
+        static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
     return Bytes(data, data + SizeofResource(module, found));
 }
 
@@ -77,8 +79,18 @@ Bytes Resource(HMODULE module, LPCWSTR type, int id, WORD language) {
 struct Reader {
     const Bytes& bytes;
     size_t at = 0;
-    WORD Word() { WORD v; std::memcpy(&v, &bytes[at], 2); at += 2; return v; }
-    DWORD Dword() { DWORD v; std::memcpy(&v, &bytes[at], 4); at += 4; return v; }
+    WORD Word() {
+        WORD v;
+        std::memcpy(&v, &bytes[at], 2);
+        at += 2;
+        return v;
+    }
+    DWORD Dword() {
+        DWORD v;
+        std::memcpy(&v, &bytes[at], 4);
+        at += 4;
+        return v;
+    }
     std::wstring Text() {
         std::wstring text;
         for (WORD c; (c = Word()) != 0;) text += static_cast<wchar_t>(c);
@@ -94,14 +106,14 @@ struct Reader {
 };
 
 const Inventory kFullInventory = {
-    {L"3/1", {kJapanese}}, {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}}, {L"3/4", {kJapanese}},
-    {L"3/5", {kJapanese}}, {L"3/6", {kJapanese}}, {L"3/7", {kJapanese}},  // icons
-    {L"4/109", {kJapanese}},                                               // menu
-    {L"5/129", {kJapanese}},                                               // dialog
-    {L"6/7", {kJapanese}},                                                 // strings 96-111
-    {L"14/107", {kJapanese}},                                              // icon group
-    {L"16/1", {kJapanese}},                                                // version
-    {L"24/1", {kEnglishUs}},                                               // manifest
+    {L"3/1", {kJapanese}},    {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}}, {L"3/4", {kJapanese}},
+    {L"3/5", {kJapanese}},    {L"3/6", {kJapanese}}, {L"3/7", {kJapanese}},  // icons
+    {L"4/109", {kJapanese}},                                                 // menu
+    {L"5/129", {kJapanese}},                                                 // dialog
+    {L"6/7", {kJapanese}},                                                   // strings 96-111
+    {L"14/107", {kJapanese}},                                                // icon group
+    {L"16/1", {kJapanese}},                                                  // version
+    {L"24/1", {kEnglishUs}},                                                 // manifest
 };
 
 TEST(Resources, VeilcastHoldsExactlyItsResourcesInTheirLanguages) {
@@ -132,7 +144,8 @@ TEST(Resources, StringTableHoldsTitleAndClassAlone) {
             for (WORD i = 0; i < length; ++i) text += static_cast<wchar_t>(reader.Word());
             if (length) strings[id] = text;
         }
-        EXPECT_EQ(strings, (std::map<int, std::wstring>{{103, L"Veilcast"}, {109, L"VEILCAST"}})) << program;
+        EXPECT_EQ(strings, (std::map<int, std::wstring>{{103, L"Veilcast"}, {109, L"VEILCAST"}}))
+            << program;
     }
 }
 
@@ -413,9 +426,11 @@ PeFacts ReadPe(const wchar_t* program) {
         return 0;
     };
     DWORD importRva = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
-    for (size_t at = offsetOf(importRva); at && at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= bytes.size();
+    for (size_t at = offsetOf(importRva);
+         at && at + sizeof(IMAGE_IMPORT_DESCRIPTOR) <= bytes.size();
          at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-        const auto* descriptor = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes.data() + at);
+        const auto* descriptor =
+            reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(bytes.data() + at);
         if (descriptor->Name == 0) break;
         std::string name(reinterpret_cast<const char*>(bytes.data() + offsetOf(descriptor->Name)));
         for (char& c : name) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));

@@ -19,7 +19,8 @@ TEST_F(SpineTest, PressHidesBehindTheCurtainAndTheNextShowsWithTheForeground) {
     Press();
     ASSERT_TRUE(WaitUntil([&] {
         RECT curtain;
-        if (IsWindowVisible(main_) && GetWindowRect(main_, &curtain) && SameRect(curtain, kSlideRect)) {
+        if (IsWindowVisible(main_) && GetWindowRect(main_, &curtain) &&
+            SameRect(curtain, kSlideRect)) {
             curtainOverSlide = true;
         }
         return curtainOverSlide && !SlideShown() && !IsWindowVisible(main_);
@@ -124,8 +125,8 @@ TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {
     PROCESS_INFORMATION info = {};
     std::wstring path = folder_ + L"Veilcast.exe";
     wchar_t commandLine[] = L"Veilcast.exe /show --anything";
-    ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &startup, &info));
+    ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &info));
     CloseHandle(info.hThread);
     veilcast_.handle = info.hProcess;
     veilcast_.id = info.dwProcessId;

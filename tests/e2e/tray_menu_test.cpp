@@ -15,7 +15,8 @@ protected:
 };
 
 TEST_F(TrayMenuTest, OnlyTheRightButtonPressOpensTheMenu) {
-    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE}) NotifyTray(mouse);
+    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE})
+        NotifyTray(mouse);
     EXPECT_FALSE(WaitUntil([] { return VisibleMenu() != nullptr; }, 1000));
 
     HWND menu = OpenTrayMenu();
@@ -52,10 +53,12 @@ TEST_F(TrayMenuTest, ExitByItsMnemonicWhileHiddenShowsTheSlideShowAndEndsWith0) 
 TEST_F(TrayMenuTest, ConfigurationByItsMnemonicOpensTheDialog) {
     ASSERT_TRUE(OpenTrayMenu());
     PressKeys({'C'});
-    EXPECT_TRUE(WaitUntil([] { return FindWindowW(L"#32770", L"Configuration - Veilcast") != nullptr; }));
+    EXPECT_TRUE(
+        WaitUntil([] { return FindWindowW(L"#32770", L"Configuration - Veilcast") != nullptr; }));
     HWND dialog = FindWindowW(L"#32770", L"Configuration - Veilcast");
     PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-    EXPECT_TRUE(WaitUntil([] { return FindWindowW(L"#32770", L"Configuration - Veilcast") == nullptr; }));
+    EXPECT_TRUE(
+        WaitUntil([] { return FindWindowW(L"#32770", L"Configuration - Veilcast") == nullptr; }));
 }
 
 }  // namespace

@@ -16,8 +16,9 @@ protected:
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = className.c_str();
         RegisterClassExW(&windowClass);
-        HWND window = CreateWindowExW(WS_EX_TOOLWINDOW, className.c_str(), title.c_str(), WS_POPUP,
-                                      0, 0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        HWND window =
+            CreateWindowExW(WS_EX_TOOLWINDOW, className.c_str(), title.c_str(), WS_POPUP, 0, 0, 100,
+                            100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         created_.push_back(window);
         return window;
     }

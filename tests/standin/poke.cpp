@@ -32,7 +32,8 @@ int WaitForWindow(const wchar_t* className, const wchar_t* title) {
 }  // namespace
 
 int wmain(int count, wchar_t** arguments) {
-    if (count >= 3 && wcscmp(arguments[1], L"keys") == 0) return PressKeys(count - 2, arguments + 2);
+    if (count >= 3 && wcscmp(arguments[1], L"keys") == 0)
+        return PressKeys(count - 2, arguments + 2);
     if (count >= 3 && wcscmp(arguments[1], L"wait") == 0) {
         return WaitForWindow(arguments[2], count >= 4 ? arguments[3] : nullptr);
     }

@@ -43,7 +43,8 @@ void PaintSlide(HWND window, HDC dc) {
     const wchar_t* bullets[] = {L"\x2022  Why the demo matters", L"\x2022  What you will see live",
                                 L"\x2022  Questions afterwards"};
     for (int i = 0; i < 3; ++i) {
-        RECT line = {width / 12, height / 3 + i * height / 7, width, height / 3 + (i + 1) * height / 7};
+        RECT line = {width / 12, height / 3 + i * height / 7, width,
+                     height / 3 + (i + 1) * height / 7};
         DrawTextW(dc, bullets[i], -1, &line, DT_SINGLELINE | DT_LEFT);
     }
     SelectObject(dc, old);
@@ -80,7 +81,8 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     int x = 0, y = 0, width = 1024, height = 768;
     if (bar1 != std::wstring::npos) {
         size_t bar2 = description.find(L'|', bar1 + 1);
-        title = description.substr(bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
+        title = description.substr(
+            bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
         if (bar2 != std::wstring::npos) {
             swscanf(description.c_str() + bar2 + 1, L"%d,%d,%d,%d", &x, &y, &width, &height);
         }

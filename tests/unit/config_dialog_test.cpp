@@ -27,7 +27,8 @@ protected:
         lstrcpyW(g_titleText, L"Veilcast");
         wchar_t folder[MAX_PATH];
         GetTempPathW(MAX_PATH, folder);
-        path_ = std::wstring(folder) + L"veilcast-dialog-" + std::to_wstring(GetCurrentProcessId()) + L".ini";
+        path_ = std::wstring(folder) + L"veilcast-dialog-" +
+                std::to_wstring(GetCurrentProcessId()) + L".ini";
         DeleteFileW(path_.c_str());
         lstrcpyW(g_settingsPath, path_.c_str());
         g_hotkeyHeld = true;
@@ -83,7 +84,8 @@ TEST_F(ConfigurationTest, UnchangedOkWritesBothKeysAgainAndLeavesTheIconAlone) {
     // The name is composed anew from the dialog, and shown only from the next add on.
     EXPECT_NE(File().find("HotkeyDisplayName=Win + Shift + H"), std::string::npos) << File();
     EXPECT_TRUE(fake::ShellCalls().empty());
-    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"UnregisterHotKey(main,0)", "RegisterHotKey(main,0,12,72)"}));
+    EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"UnregisterHotKey(main,0)",
+                                                       "RegisterHotKey(main,0,12,72)"}));
 }
 
 TEST_F(ConfigurationTest, CodeWithBitsAbove15IsReAddedAfterAnUnchangedOk) {
@@ -103,7 +105,8 @@ TEST_F(ConfigurationTest, ChangedCodeReAddsTheIconNamingTheNewHotkey) {
     EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"F9");
     ASSERT_EQ(fake::ShellCalls().size(), 2u);
     EXPECT_STREQ(fake::ShellCalls()[1].data.szTip, L"Veilcast (Hotkey is F9)");
-    EXPECT_STREQ(fake::ShellCalls()[1].data.szInfo, L"Enter hot-key \"F9\" to Show or Hide Slide-show.");
+    EXPECT_STREQ(fake::ShellCalls()[1].data.szInfo,
+                 L"Enter hot-key \"F9\" to Show or Hide Slide-show.");
     EXPECT_EQ(fake::Hotkeys(), std::vector<std::string>{"0,120"});
 }
 
@@ -170,7 +173,8 @@ struct OutcomeCase {
 const wchar_t kOldTip[] = L"Veilcast (Hotkey is Win + Shift + H)";
 const wchar_t kOldBalloon[] = L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.";
 const wchar_t kUnsavedOld[] =
-    L"Hot-key \"Win + Shift + H\" holds until Veilcast ends: the settings file could not be written.";
+    L"Hot-key \"Win + Shift + H\" holds until Veilcast ends: the settings file could not be "
+    L"written.";
 
 const OutcomeCase kOutcomes[] = {
     {"unchanged OK, written: icon left alone", true, false, false, SettingsFile::Writable, IDOK,
@@ -194,8 +198,8 @@ const OutcomeCase kOutcomes[] = {
      NIIF_WARNING},
     {"Cancel, the combination freed meanwhile", false, false, false, SettingsFile::Writable,
      IDCANCEL, false, kOldTip, kOldBalloon, NIIF_NONE},
-    {"Cancel, still refused: icon left alone", false, false, true, SettingsFile::Writable,
-     IDCANCEL, false, L"", L"", 0},
+    {"Cancel, still refused: icon left alone", false, false, true, SettingsFile::Writable, IDCANCEL,
+     false, L"", L"", 0},
     {"unchanged OK written after a failed save: warning withdrawn", true, true, false,
      SettingsFile::Writable, IDOK, false, kOldTip, kOldBalloon, NIIF_NONE},
     {"Cancel after a failed save: icon left alone", true, true, false, SettingsFile::Writable,
@@ -223,7 +227,10 @@ TEST_F(ConfigurationTest, TheIconTellsEachOutcomeThePresenterMustKnow) {
         if (c.file == SettingsFile::NoPath) g_settingsPath[0] = L'\0';
         fake::RefuseHotkeys(c.refused);
 
-        Run([&](HWND dialog) { if (c.chooseF9) Choose(dialog, false, false, false, false, kIndexOfF9); },
+        Run(
+            [&](HWND dialog) {
+                if (c.chooseF9) Choose(dialog, false, false, false, false, kIndexOfF9);
+            },
             c.button);
         if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
         lstrcpyW(g_settingsPath, path_.c_str());
@@ -234,7 +241,8 @@ TEST_F(ConfigurationTest, TheIconTellsEachOutcomeThePresenterMustKnow) {
         EXPECT_EQ(calls[0], "UnregisterHotKey(main,0)");
         EXPECT_EQ(calls[1].substr(0, 15), "RegisterHotKey(");
         EXPECT_EQ(g_hotkeyHeld, !c.refused);
-        if (c.file == SettingsFile::HeldOpen) EXPECT_EQ(File(), before) << "unchanged byte for byte";
+        if (c.file == SettingsFile::HeldOpen)
+            EXPECT_EQ(File(), before) << "unchanged byte for byte";
         if (c.file != SettingsFile::Writable && c.button == IDOK) EXPECT_TRUE(g_settingsUnsaved);
         if (c.tip[0] == L'\0') {
             EXPECT_TRUE(fake::ShellCalls().empty());

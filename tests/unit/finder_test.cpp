@@ -46,26 +46,33 @@ const FinderCase kFinderCases[] = {
     {"presenter view skipped for the show",
      {{"pv", L"screenClass", L"Deck - Presenter View", ""}, {"show", L"screenClass", L"Deck", ""}},
      "show"},
-    {"other letter case is taken", {{"show", L"screenClass", L"Deck - presenter view", ""}}, "show"},
+    {"other letter case is taken",
+     {{"show", L"screenClass", L"Deck - presenter view", ""}},
+     "show"},
     {"followed by text is taken", {{"show", L"screenClass", L"Presenter View (2)", ""}}, "show"},
     {"short title", {{"show", L"screenClass", L"View", ""}}, "show"},
     {"empty title", {{"show", L"screenClass", L"", ""}}, "show"},
     {"suffix beyond the 399-unit cut is not seen",
-     {{"show", L"screenClass", std::wstring(390, L'x') + kPresenterView, ""}}, "show"},
+     {{"show", L"screenClass", std::wstring(390, L'x') + kPresenterView, ""}},
+     "show"},
     {"suffix ending at unit 399 is seen",
-     {{"pv", L"screenClass", std::wstring(385, L'x') + kPresenterView, ""}}, "null"},
+     {{"pv", L"screenClass", std::wstring(385, L'x') + kPresenterView, ""}},
+     "null"},
     {"class in other letter case", {{"other", L"screenclass", L"Deck", ""}}, "null"},
-    {"first of several", {{"first", L"screenClass", L"A", ""}, {"second", L"screenClass", L"B", ""}},
+    {"first of several",
+     {{"first", L"screenClass", L"A", ""}, {"second", L"screenClass", L"B", ""}},
      "first"},
     {"fallback class used", {{"dlg", L"TSlideShowDlg.UnicodeClass", L"Show", ""}}, "dlg"},
     {"fallback ignored beside a screenClass show",
      {{"dlg", L"TSlideShowDlg.UnicodeClass", L"Show", ""}, {"show", L"screenClass", L"Deck", ""}},
      "show"},
     {"fallback after a presenter view",
-     {{"pv", L"screenClass", L"Presenter View", ""}, {"dlg", L"TSlideShowDlg.UnicodeClass", L"", ""}},
+     {{"pv", L"screenClass", L"Presenter View", ""},
+      {"dlg", L"TSlideShowDlg.UnicodeClass", L"", ""}},
      "dlg"},
     {"unreadable class is skipped",
-     {{"gone", L"screenClass", L"A", "ReadClassName"}, {"show", L"screenClass", L"B", ""}}, "show"},
+     {{"gone", L"screenClass", L"A", "ReadClassName"}, {"show", L"screenClass", L"B", ""}},
+     "show"},
     {"match gone before the test falls back",
      {{"gone", L"screenClass", L"A", "IsWindow"}, {"dlg", L"TSlideShowDlg.UnicodeClass", L"", ""}},
      "dlg"},
@@ -88,9 +95,9 @@ TEST(FinderListing, StopsAtTheFirstMatchAndReadsTitlesOfScreenClassOnly) {
     fake::AddWindow("first", L"screenClass", L"A");
     fake::AddWindow("second", L"screenClass", L"B");
     FindSlideShowWindow();
-    const std::vector<std::string> expected = {
-        "EnumTopLevelWindows()", "ReadClassName(main)",   "ReadClassName(frame)",
-        "ReadClassName(first)",  "ReadWindowTitle(first)", "IsWindow(first)"};
+    const std::vector<std::string> expected = {"EnumTopLevelWindows()",  "ReadClassName(main)",
+                                               "ReadClassName(frame)",   "ReadClassName(first)",
+                                               "ReadWindowTitle(first)", "IsWindow(first)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 

@@ -15,24 +15,24 @@ TEST(KeyNameTable, EveryRowHasItsNameAndCodeInOrder) {
         const wchar_t* name;
     };
     std::vector<Row> expected;
-    static const wchar_t* const digits[] = {L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9"};
+    static const wchar_t* const digits[] = {L"0", L"1", L"2", L"3", L"4",
+                                            L"5", L"6", L"7", L"8", L"9"};
     for (UINT i = 0; i < 10; ++i) expected.push_back({0x30 + i, digits[i]});
     static wchar_t letters[26][2];
     for (UINT i = 0; i < 26; ++i) {
         letters[i][0] = static_cast<wchar_t>(L'A' + i);
         expected.push_back({0x41 + i, letters[i]});
     }
-    static const wchar_t* const functionKeys[] = {L"F1", L"F2",  L"F3",  L"F4",  L"F5",  L"F6",
-                                                  L"F7", L"F8",  L"F9",  L"F10", L"F11", L"F12",
+    static const wchar_t* const functionKeys[] = {L"F1",  L"F2",  L"F3",  L"F4",  L"F5",  L"F6",
+                                                  L"F7",  L"F8",  L"F9",  L"F10", L"F11", L"F12",
                                                   L"F13", L"F14", L"F15", L"F16"};
     for (UINT i = 0; i < 16; ++i) expected.push_back({0x70 + i, functionKeys[i]});
-    const Row rest[] = {{0x20, L"Space"},    {0x09, L"Tab"},         {0x1B, L"Esc"},
-                        {0x0D, L"Enter"},    {0x08, L"Backspace"},   {0x2E, L"Delete"},
-                        {0x2D, L"Insert"},   {0x25, L"Left"},        {0x27, L"Right"},
-                        {0x26, L"Up"},       {0x28, L"Down"},        {0x21, L"Page Up"},
-                        {0x22, L"Page Down"}, {0x24, L"Home"},       {0x23, L"END"},
-                        {0x2A, L"PrintScreen"}, {0x91, L"ScrollLock"}, {0x90, L"NumLock"},
-                        {0x14, L"CapsLock"}};
+    const Row rest[] = {
+        {0x20, L"Space"},      {0x09, L"Tab"},     {0x1B, L"Esc"},     {0x0D, L"Enter"},
+        {0x08, L"Backspace"},  {0x2E, L"Delete"},  {0x2D, L"Insert"},  {0x25, L"Left"},
+        {0x27, L"Right"},      {0x26, L"Up"},      {0x28, L"Down"},    {0x21, L"Page Up"},
+        {0x22, L"Page Down"},  {0x24, L"Home"},    {0x23, L"END"},     {0x2A, L"PrintScreen"},
+        {0x91, L"ScrollLock"}, {0x90, L"NumLock"}, {0x14, L"CapsLock"}};
     expected.insert(expected.end(), std::begin(rest), std::end(rest));
 
     ASSERT_EQ(expected.size(), 71u);
@@ -54,8 +54,10 @@ TEST(HotkeyCode, BuildsAndSplitsTheExamples) {
         UINT modifiers;
         UINT key;
         int code;
-    } cases[] = {{MOD_WIN | MOD_SHIFT, 0x48, 3144}, {MOD_CONTROL | MOD_ALT, 0x74, 884},
-                 {MOD_ALT, 0x20, 288}, {0, 0x78, 120}};
+    } cases[] = {{MOD_WIN | MOD_SHIFT, 0x48, 3144},
+                 {MOD_CONTROL | MOD_ALT, 0x74, 884},
+                 {MOD_ALT, 0x20, 288},
+                 {0, 0x78, 120}};
     for (const auto& c : cases) {
         EXPECT_EQ(MakeHotkeyCode(c.modifiers, c.key), c.code);
         EXPECT_EQ(HotkeyModifiers(c.code), c.modifiers);

@@ -70,13 +70,16 @@ const FileCase kFileCases[] = {
     {"name_of_150_cut_to_99", true,
      "[Veilcast]\r\nHotkey=884\r\nHotkeyDisplayName=" + std::string(150, 'n') + "\r\n", 884,
      std::wstring(99, L'n')},
-    {"bits_above_15_kept", true, "[Veilcast]\r\nHotkey=68680\r\n", 3144 + 65536, L"Win + Shift + H"},
+    {"bits_above_15_kept", true, "[Veilcast]\r\nHotkey=68680\r\n", 3144 + 65536,
+     L"Win + Shift + H"},
     {"all_bits_set", true, "[Veilcast]\r\nHotkey=-1\r\n", -1, L"Win + Shift + H"},
     {"percent_kept_as_text", true, "[Veilcast]\r\nHotkeyDisplayName=100% F9\r\n", 3144, L"100% F9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SettingsReadTest, ::testing::ValuesIn(kFileCases),
-                         [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.what; });
+                         [](const ::testing::TestParamInfo<FileCase>& info) {
+                             return info.param.what;
+                         });
 
 TEST_F(SettingsFileTest, SaveWritesBothKeysAndCreatesTheFile) {
     lstrcpyW(g_settingsPath, path_.c_str());
@@ -161,7 +164,8 @@ TEST(SettingsPath, BuildsOnlyFromAWholeModulePath) {
         {"no room for .ini", 258, 258, 260, 260, false},
     };
     for (const PathCase& c : cases) {
-        std::wstring module = L"C:\\" + std::wstring(c.moduleLength > 3 ? c.moduleLength - 3 : 0, L'd');
+        std::wstring module =
+            L"C:\\" + std::wstring(c.moduleLength > 3 ? c.moduleLength - 3 : 0, L'd');
         module.resize(c.moduleLength);
         std::vector<wchar_t> settings(c.settingsCapacity + 8, L'#');
         bool built = BuildSettingsPath(module.c_str(), c.copied, c.moduleCapacity, settings.data(),
@@ -178,7 +182,8 @@ TEST(HotkeyRegistration, TakesBits0To15AndDropsTheRest) {
     const struct {
         int code;
         const char* registered;
-    } cases[] = {{3144, "12,72"}, {884, "3,116"}, {3144 + 65536, "12,72"}, {-1, "255,255"}, {120, "0,120"}};
+    } cases[] = {
+        {3144, "12,72"}, {884, "3,116"}, {3144 + 65536, "12,72"}, {-1, "255,255"}, {120, "0,120"}};
     for (const auto& c : cases) {
         fake::Reset();
         g_hotkeySetting.hotkeyCode = c.code;

@@ -9,8 +9,10 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const int kFadeInAlphas[] = {0, 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192, 208, 224, 240};
-const int kFadeOutAlphas[] = {255, 239, 223, 207, 191, 175, 159, 143, 127, 111, 95, 79, 63, 47, 31, 15};
+const int kFadeInAlphas[] = {0,   16,  32,  48,  64,  80,  96,  112,
+                             128, 144, 160, 176, 192, 208, 224, 240};
+const int kFadeOutAlphas[] = {255, 239, 223, 207, 191, 175, 159, 143,
+                              127, 111, 95,  79,  63,  47,  31,  15};
 
 Calls FadeSteps(const int (&alphas)[16]) {
     Calls steps;
@@ -56,10 +58,12 @@ TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheForegroundToTheDesktop)
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     ToggleSlideShow();
-    EXPECT_EQ(fake::Actions(),
-              Join({{"ShowWindow(frame,7)", "PlaceWindow(main,10,20,800,600)"}, kFadeInPreparation,
-                    FadeSteps(kFadeInAlphas), {"ShowWindow(show,0)", "SetForegroundWindow(desktop)"},
-                    FadeSteps(kFadeOutAlphas), {"ShowWindow(main,0)"}}));
+    EXPECT_EQ(fake::Actions(), Join({{"ShowWindow(frame,7)", "PlaceWindow(main,10,20,800,600)"},
+                                     kFadeInPreparation,
+                                     FadeSteps(kFadeInAlphas),
+                                     {"ShowWindow(show,0)", "SetForegroundWindow(desktop)"},
+                                     FadeSteps(kFadeOutAlphas),
+                                     {"ShowWindow(main,0)"}}));
     EXPECT_FALSE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(frame).minimised);
     EXPECT_EQ(fake::Now(), 960u);
@@ -70,9 +74,11 @@ TEST_F(ToggleTest, ShowFadesAtTheLastPlacementAndForegroundsTheSlideShow) {
     ToggleSlideShow();  // hides, and places the curtain
     fake::ClearCalls();
     ToggleSlideShow();
-    EXPECT_EQ(fake::Actions(),
-              Join({kFadeInPreparation, FadeSteps(kFadeInAlphas), {"ShowWindow(show,5)"},
-                    FadeSteps(kFadeOutAlphas), {"ShowWindow(main,0)", "SetForegroundWindow(show)"}}));
+    EXPECT_EQ(fake::Actions(), Join({kFadeInPreparation,
+                                     FadeSteps(kFadeInAlphas),
+                                     {"ShowWindow(show,5)"},
+                                     FadeSteps(kFadeOutAlphas),
+                                     {"ShowWindow(main,0)", "SetForegroundWindow(show)"}}));
     EXPECT_TRUE(fake::At(show).visible);
     RECT curtain = fake::At(fake::MainWindow()).rect;
     EXPECT_EQ(curtain.left, 10);
@@ -97,7 +103,7 @@ TEST_F(ToggleTest, NoSlideShowMeansNoFadeNoPlacementAndNoMinimise) {
 }
 
 struct FrameCase {
-    const char* frameClass;        // nullptr: no frame window
+    const char* frameClass;  // nullptr: no frame window
     const wchar_t* slideShowClass;
     bool minimised;
 };
@@ -117,14 +123,14 @@ TEST_P(FrameTest, FrameIsMinimisedOnlyBesideASlideShow) {
     EXPECT_EQ(minimised, c.minimised);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FrameTest,
-    ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", true},
-                      FrameCase{"TfmMain.UnicodeClass", L"screenClass", true},
-                      FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass", true},
-                      FrameCase{"PP12FrameClass", L"screenClass", false},
-                      FrameCase{"PPTFrameClass", L"NotASlideShow", false},
-                      FrameCase{nullptr, L"screenClass", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, FrameTest,
+                         ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", true},
+                                           FrameCase{"TfmMain.UnicodeClass", L"screenClass", true},
+                                           FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass",
+                                                     true},
+                                           FrameCase{"PP12FrameClass", L"screenClass", false},
+                                           FrameCase{"PPTFrameClass", L"NotASlideShow", false},
+                                           FrameCase{nullptr, L"screenClass", false}));
 
 TEST_F(ToggleTest, MinimisesOnEveryPressInBothDirections) {
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");

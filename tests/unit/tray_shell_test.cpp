@@ -85,13 +85,14 @@ TEST_F(TrayShellTest, RefreshAndTaskbarCreatedEachReAddTheIcon) {
     SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
     ExpectDeleteThenAdd(4);
     // A held hotkey is not registered again.
-    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)", "NotifyShell(delete)",
-                                    "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)",
+                                    "NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(fake::ShellCalls()[5].data.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
 }
 
 TEST_F(TrayShellTest, TrayCallbacksOtherThanTheRightPressDoNothing) {
-    for (LPARAM mouse : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE, NIN_BALLOONSHOW}) {
+    for (LPARAM mouse :
+         {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_RBUTTONUP, WM_MOUSEMOVE, NIN_BALLOONSHOW}) {
         EXPECT_EQ(SendMessageW(g_mainWindow, WM_TRAYNOTIFY, 0, mouse), 0);
     }
     EXPECT_EQ(fake::ShellCalls().size(), 2u);
@@ -140,18 +141,17 @@ TEST_F(RefusedHotkeyTest, StartUpWarnsInTooltipAndBalloonAndNothingElseDiffers) 
 TEST_F(RefusedHotkeyTest, SecondStartAndNewTaskbarTryAgainBeforeTheIconIsAdded) {
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
-    EXPECT_EQ(fake::Calls(),
-              (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(), (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(LastAdd().szInfo, kUnavailableBalloon);
 
     // The other program let go of the combination.
     fake::RefuseHotkeys(false);
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
-    EXPECT_EQ(fake::Calls(),
-              (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(), (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey is Win + Shift + H)");
-    EXPECT_STREQ(LastAdd().szInfo, L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.");
+    EXPECT_STREQ(LastAdd().szInfo,
+                 L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.");
     EXPECT_EQ(LastAdd().dwInfoFlags, static_cast<DWORD>(NIIF_NONE));
 
     fake::ClearCalls();

@@ -39,9 +39,11 @@ const TextCase kCases[] = {
     {"default", L"Veilcast", L"Win + Shift + H", L"Veilcast (Hotkey is Win + Shift + H)",
      L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.", L"Veilcast"},
     {"99-character name, 15-character title: tip complete", std::wstring(15, L't'), kName99,
-     std::wstring(15, L't') + L" (Hotkey is " + kName99 + L")", kBalloonOf99, std::wstring(15, L't')},
-    {"99-character name, 16-character title: closing parenthesis lost", std::wstring(16, L't'), kName99,
-     std::wstring(16, L't') + L" (Hotkey is " + kName99, kBalloonOf99, std::wstring(16, L't')},
+     std::wstring(15, L't') + L" (Hotkey is " + kName99 + L")", kBalloonOf99,
+     std::wstring(15, L't')},
+    {"99-character name, 16-character title: closing parenthesis lost", std::wstring(16, L't'),
+     kName99, std::wstring(16, L't') + L" (Hotkey is " + kName99, kBalloonOf99,
+     std::wstring(16, L't')},
     {"99-character name and title: tip cut at 127", std::wstring(99, L't'), kName99,
      (std::wstring(99, L't') + L" (Hotkey is " + kName99).substr(0, 127), kBalloonOf99,
      std::wstring(63, L't')},
@@ -50,25 +52,31 @@ const TextCase kCases[] = {
     {"percent signs shown literally", L"Veilcast", L"%s%n 100%", L"Veilcast (Hotkey is %s%n 100%)",
      L"Enter hot-key \"%s%n 100%\" to Show or Hide Slide-show.", L"Veilcast"},
     {"title over 63 characters in the heading", std::wstring(70, L'T'), L"F9",
-     std::wstring(70, L'T') + L" (Hotkey is F9)", L"Enter hot-key \"F9\" to Show or Hide Slide-show.",
-     std::wstring(63, L'T')},
+     std::wstring(70, L'T') + L" (Hotkey is F9)",
+     L"Enter hot-key \"F9\" to Show or Hide Slide-show.", std::wstring(63, L'T')},
 };
 
 TEST(TrayTexts, EachTextKeepsItsBeginningWithinItsCapacity) {
     for (const TextCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Formatted(kTip, [&](wchar_t* b, size_t n) { FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(), HotkeyNotice::Ready); }),
+        EXPECT_EQ(Formatted(kTip,
+                            [&](wchar_t* b, size_t n) {
+                                FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(),
+                                              HotkeyNotice::Ready);
+                            }),
                   c.tip);
-        EXPECT_EQ(Formatted(kBalloon, [&](wchar_t* b, size_t n) { FormatBalloonText(b, n, c.name.c_str(), HotkeyNotice::Ready); }),
+        EXPECT_EQ(Formatted(kBalloon,
+                            [&](wchar_t* b, size_t n) {
+                                FormatBalloonText(b, n, c.name.c_str(), HotkeyNotice::Ready);
+                            }),
                   c.balloon);
-        EXPECT_EQ(Formatted(kHeading, [&](wchar_t* b, size_t n) { CopyTrayText(b, n, c.title.c_str()); }),
-                  c.heading);
+        EXPECT_EQ(
+            Formatted(kHeading, [&](wchar_t* b, size_t n) { CopyTrayText(b, n, c.title.c_str()); }),
+            c.heading);
     }
 }
 
-TEST(TrayTexts, BalloonOf99CharacterNameIsComplete) {
-    EXPECT_EQ(kBalloonOf99.size(), 143u);
-}
+TEST(TrayTexts, BalloonOf99CharacterNameIsComplete) { EXPECT_EQ(kBalloonOf99.size(), 143u); }
 
 TEST(TrayTexts, ARefusedHotkeyOutranksAnUnsavedOne) {
     EXPECT_EQ(ChooseHotkeyNotice(true, false), HotkeyNotice::Ready);
@@ -116,13 +124,15 @@ const NoticeCase kNoticeCases[] = {
 TEST(TrayTexts, EachNoticeHasItsTipBalloonAndIcon) {
     for (const NoticeCase& c : kNoticeCases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Formatted(kTip, [&](wchar_t* b, size_t n) {
-                      FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(), c.notice);
-                  }),
+        EXPECT_EQ(Formatted(kTip,
+                            [&](wchar_t* b, size_t n) {
+                                FormatTrayTip(b, n, c.title.c_str(), c.name.c_str(), c.notice);
+                            }),
                   c.tip);
-        EXPECT_EQ(Formatted(kBalloon, [&](wchar_t* b, size_t n) {
-                      FormatBalloonText(b, n, c.name.c_str(), c.notice);
-                  }),
+        EXPECT_EQ(Formatted(kBalloon,
+                            [&](wchar_t* b, size_t n) {
+                                FormatBalloonText(b, n, c.name.c_str(), c.notice);
+                            }),
                   c.balloon);
         EXPECT_EQ(BalloonIconFlags(c.notice), c.flags);
     }
