@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Builds both programs and every test, then runs the tests under Wine on a display of their
-# own. Installs what is missing first (needs root or sudo for that).
+# own; checks that the release is reproducible and that what it ships passes the resource
+# checks; builds the product and its unit tests with clang too, and runs clang-tidy and the
+# format check. Installs what is missing first (needs root or sudo for that).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEILCAST_BUILD:-$root/build}
 
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check-format.sh"
+
+# The release, built twice and compared; its unpacked programs are tested with the others.
+bash "$root/scripts/check-reproducible.sh" "$build.release"
+
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" >"$build.configure.log" 2>&1 ||
-  { cat "$build.configure.log"; exit 1; }
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
+  -DVEILCAST_UNPACKED_RELEASE="$(ls -d "$build.release"/unpacked/Veilcast-*-win32)" \
+  >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)"
+
+# The second compiler. Its test programs are optimised (-O2): measured here, at -O0 and -Os
+# GoogleTest built by clang against GCC's libstdc++ crashes at start-up, at -O1 and -O2 it runs.
+cmake -S "$root" -B "$build.clang" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-mingw-i686.cmake" \
+  -DCMAKE_BUILD_TYPE=Release >"$build.clang.configure.log" 2>&1 ||
+  { cat "$build.clang.configure.log"; exit 1; }
+cmake --build "$build.clang" -j"$(nproc)" --target Veilcast VeilcastBasic unit_tests
 
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "$build" \
-  ctest --output-on-failure
+  bash -c 'ctest --output-on-failure && echo "clang-built unit tests:" &&
+    "$0" "$1/bin/unit_tests.exe"' "$root/scripts/wine-run.sh" "$build.clang"
+
+bash "$root/scripts/tidy.sh" "$build.tidy"
