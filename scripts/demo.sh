@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The main job: Veilcast against a stand-in slide show under Wine. Presses the hotkey twice and
-# opens the tray menu and the configuration dialog, saving a screenshot of each moment.
+# The main job: Veilcast against a stand-in slide show under Wine, with Wine's Notepad as the
+# program to demonstrate. Presses the hotkey twice and opens the tray menu and the
+# configuration dialog, saving a screenshot of each moment.
 # Runs on the current display, or on a virtual one of its own when there is none.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,6 +46,10 @@ cd "$stage"
 poke() { wine Poke.exe "$@" >>"$stage/wine.log" 2>&1; }
 shot() { import -window root "$shots/$1.png"; echo "demo: $shots/$1.png"; }
 
+# The program the presenter will demonstrate, waiting behind the slide show.
+printf 'Live demo: this is what the audience sees while the slide show is hidden.\r\n' >"$stage/demo.txt"
+wine notepad.exe demo.txt >>"$stage/wine.log" 2>&1 &
+poke wait Notepad
 wine StandInShow.exe "PPTFrameClass|Quarterly Review - Presentation|40,40,800,600" \
   "screenClass|Quarterly Review|0,0,$width,$height" >>"$stage/wine.log" 2>&1 &
 poke wait screenClass
