@@ -18,10 +18,12 @@ sleep 1
 VEILCAST_RELEASE_BUILD="$out/build-b" bash "$out/copy/scripts/release.sh" "$out/dist-b" >/dev/null
 
 zip=$(cd "$out/dist" && ls Veilcast-*-win32.zip)
-for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe "dist/$zip" dist/SHA256SUMS; do
+installer=$(cd "$out/dist" && ls Veilcast-*-installer.exe)
+for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe "dist/$zip" "dist/$installer" \
+  dist/SHA256SUMS; do
   twin=${file/build-a/build-b}
   twin=${twin/dist\//dist-b/}
   cmp -s "$out/$file" "$out/$twin" || { echo "not reproducible: $file differs from $twin" >&2; exit 1; }
 done
 unzip -q "$out/dist/$zip" -d "$out/unpacked"
-echo "reproducible: two builds of $zip are byte-identical ($(( $(date +%s) - start )) s)"
+echo "reproducible: two builds of $zip and $installer are byte-identical ($(( $(date +%s) - start )) s)"

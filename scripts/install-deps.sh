@@ -21,6 +21,7 @@ command -v clang-tidy                 >/dev/null || need+=(clang-tidy)
 command -v clang-format               >/dev/null || need+=(clang-format)
 command -v strip-nondeterminism       >/dev/null || need+=(strip-nondeterminism)
 command -v unzip                      >/dev/null || need+=(unzip)
+command -v makensis                   >/dev/null || need+=(nsis)
 [ "${1:-}" = "--demo" ] && {
   command -v xcompmgr >/dev/null || need+=(xcompmgr)
   command -v import   >/dev/null || need+=(imagemagick)

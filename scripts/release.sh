@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds both programs from a fresh build folder with the product toolchain and writes
-# dist/Veilcast-<version>-win32.zip with its dist/SHA256SUMS. The same commit gives the same bytes
+# dist/Veilcast-<version>-win32.zip, the per-user installer dist/Veilcast-<version>-installer.exe
+# and dist/SHA256SUMS. The same commit gives the same bytes
 # wherever and whenever it is built: no time stamps or build paths in the programs, and the
 # archive's member times come from the commit (SOURCE_DATE_EPOCH).
 #   release.sh [DIST]    VEILCAST_RELEASE_BUILD names the build folder (default build-release)
@@ -33,6 +34,10 @@ rm -f "$zip"
   "$name/Veilcast.exe" "$name/VeilcastBasic.exe" "$name/README.txt" "$name/LICENSE.txt")
 # libarchive also stores each file's change time, which no command sets: fix every time field.
 strip-nondeterminism -t zip --timestamp="$epoch" "$zip" >/dev/null
-(cd "$dist" && sha256sum "$name.zip" >SHA256SUMS)
+installer="Veilcast-$version-installer.exe"
+makensis -V2 -DVERSION="$version" -DPROGRAMS="$stage/$name" -DOUTFILE="$dist/$installer" \
+  "$root/installer/veilcast.nsi" >"$build.installer.log" 2>&1 || { cat "$build.installer.log"; exit 1; }
+(cd "$dist" && sha256sum "$name.zip" "$installer" >SHA256SUMS)
 echo "release: $zip"
+echo "release: $dist/$installer"
 echo "release: $dist/SHA256SUMS"

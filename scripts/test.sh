@@ -16,6 +16,7 @@ bash "$root/scripts/check-reproducible.sh" "$build.release"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
   -DVEILCAST_UNPACKED_RELEASE="$(ls -d "$build.release"/unpacked/Veilcast-*-win32)" \
+  -DVEILCAST_INSTALLER="$(ls "$build.release"/dist/Veilcast-*-installer.exe)" \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)"
 
