@@ -46,16 +46,6 @@ protected:
         StartVeilcast();
         SetCursorPos(500, 400);
     }
-    HWND Open() {
-        PostMessageW(main_, WM_COMMAND, CMD_CONFIGURATION, 0);
-        HWND dialog = nullptr;
-        // The dialog can be seen before its controls exist.
-        WaitUntil([&] {
-            dialog = FindWindowW(L"#32770", kCaption);
-            return dialog && GetDlgItem(dialog, IDC_KEY) && IsWindowVisible(dialog);
-        });
-        return dialog;
-    }
     static DialogState Read(HWND dialog) {
         auto checked = [&](int id) {
             return SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
@@ -82,7 +72,7 @@ protected:
 TEST_F(ConfigDialogTest, OpensWithTheHotkeyInForceAndFreesItWhileOpen) {
     StartWith(nullptr);
     ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'); }));
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Read(dialog), (DialogState{true, true, false, false, kIndexOfH}));
     EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
@@ -107,7 +97,7 @@ TEST_F(ConfigDialogTest, OpensWithTheHotkeyInForceAndFreesItWhileOpen) {
 
 TEST_F(ConfigDialogTest, OkStoresWritesAndRegistersTheNewHotkey) {
     StartWith(nullptr);
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     Set(dialog, {false, false, true, true, kIndexOfF5});
     ASSERT_TRUE(Click(dialog, IDOK));
@@ -119,7 +109,7 @@ TEST_F(ConfigDialogTest, OkStoresWritesAndRegistersTheNewHotkey) {
     EXPECT_NE(file.find(L"HotkeyDisplayName=Ctrl + Alt + F5"), std::wstring::npos) << file;
 
     // The next dialog shows the new hotkey; the real keys now switch the slide show.
-    dialog = Open();
+    dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Read(dialog), (DialogState{false, false, true, true, kIndexOfF5}));
     ASSERT_TRUE(Click(dialog, IDCANCEL));
@@ -128,7 +118,7 @@ TEST_F(ConfigDialogTest, OkStoresWritesAndRegistersTheNewHotkey) {
 TEST_F(ConfigDialogTest, CancelKeepsAnExistingFileByteForByte) {
     const char settings[] = "[Veilcast]\r\nHotkey=884\r\nHotkeyDisplayName=Ctrl + Alt + F5\r\n";
     StartWith(settings);
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Read(dialog), (DialogState{false, false, true, true, kIndexOfF5}));
     Set(dialog, {false, false, false, false, kIndexOfF9});
@@ -140,7 +130,7 @@ TEST_F(ConfigDialogTest, CancelKeepsAnExistingFileByteForByte) {
 
 TEST_F(ConfigDialogTest, AllBitsSetOpenWithAllBoxesAndNoKey) {
     StartWith("[Veilcast]\r\nHotkey=-1\r\n");
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Read(dialog), (DialogState{true, true, true, true, -1}));
     ASSERT_TRUE(Click(dialog, IDCANCEL));
@@ -149,7 +139,7 @@ TEST_F(ConfigDialogTest, AllBitsSetOpenWithAllBoxesAndNoKey) {
 TEST_F(ConfigDialogTest, OkWithoutAKeyIsRefusedAndMovesTheFocusToTheList) {
     // Win + Shift with virtual key 0x40, which the list does not offer.
     StartWith("[Veilcast]\r\nHotkey=3136\r\nHotkeyDisplayName=Win + Shift + ?\r\n");
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_EQ(Read(dialog), (DialogState{true, true, false, false, -1}));
     SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
@@ -165,7 +155,7 @@ TEST_F(ConfigDialogTest, OkWithoutAKeyIsRefusedAndMovesTheFocusToTheList) {
 
 TEST_F(ConfigDialogTest, ASecondCommandBringsTheOpenDialogForwardInsteadOfNesting) {
     StartWith(nullptr);
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     PostMessageW(main_, WM_COMMAND, CMD_CONFIGURATION, 0);
     Sleep(700);
@@ -182,7 +172,7 @@ TEST_F(ConfigDialogTest, ASecondCommandBringsTheOpenDialogForwardInsteadOfNestin
 TEST_F(ConfigDialogTest, TrayKeepsAnsweringWhileTheDialogIsOpen) {
     StartPresentation(L"\"screenClass|Deck - Slide Show|100,80,640,480\"");
     StartWith(nullptr);
-    HWND dialog = Open();
+    HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(OpenTrayMenu());
     PressKeys({VK_ESCAPE});

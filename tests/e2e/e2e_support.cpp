@@ -143,28 +143,33 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 }
 
 struct WindowSearch {
-    const wchar_t* className;
     DWORD processId;
-    HWND found;
+    const wchar_t* className;
+    std::vector<HWND> found;
 };
 
-static BOOL CALLBACK MatchProcessWindow(HWND window, LPARAM data) {
+static BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM data) {
     WindowSearch* search = reinterpret_cast<WindowSearch*>(data);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId) return TRUE;
     wchar_t className[64] = L"";
     GetClassNameW(window, className, 64);
-    if (owner == search->processId && lstrcmpW(className, search->className) == 0) {
-        search->found = window;
-        return FALSE;
+    if (!search->className || lstrcmpW(className, search->className) == 0) {
+        search->found.push_back(window);
     }
     return TRUE;
 }
 
-HWND FindProcessWindow(const wchar_t* className, DWORD processId) {
-    WindowSearch search = {className, processId, nullptr};
-    EnumWindows(MatchProcessWindow, reinterpret_cast<LPARAM>(&search));
+std::vector<HWND> ProcessWindows(DWORD processId, const wchar_t* className) {
+    WindowSearch search = {processId, className, {}};
+    EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND FindProcessWindow(const wchar_t* className, DWORD processId) {
+    std::vector<HWND> windows = ProcessWindows(processId, className);
+    return windows.empty() ? nullptr : windows.front();
 }
 
 HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeoutMs) {
@@ -232,31 +237,13 @@ HeldHotkey::~HeldHotkey() {
     DestroyWindow(window_);
 }
 
-struct ShellTooltips {
-    DWORD processId;
-    std::vector<HWND> windows;
-};
-
-static BOOL CALLBACK CollectShellTooltips(HWND window, LPARAM data) {
-    ShellTooltips* tips = reinterpret_cast<ShellTooltips*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[32] = L"";
-    GetClassNameW(window, className, 32);
-    if (owner == tips->processId && lstrcmpW(className, L"tooltips_class32") == 0) {
-        tips->windows.push_back(window);
-    }
-    return TRUE;
-}
-
 std::vector<TrayText> ReadTrayTexts() {
     std::vector<TrayText> texts;
-    ShellTooltips tips = {0, {}};
-    GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &tips.processId);
-    if (!tips.processId) return texts;
-    EnumWindows(CollectShellTooltips, reinterpret_cast<LPARAM>(&tips));
-    HANDLE shell = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                               tips.processId);
+    DWORD shellId = 0;
+    GetWindowThreadProcessId(FindWindowW(L"Shell_TrayWnd", nullptr), &shellId);
+    if (!shellId) return texts;
+    HANDLE shell =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, shellId);
     if (!shell) return texts;
     // The tooltip controls read and write these structures in their own address space.
     struct Remote {
@@ -265,7 +252,7 @@ std::vector<TrayText> ReadTrayTexts() {
     };
     Remote* remote = static_cast<Remote*>(
         VirtualAllocEx(shell, nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE));
-    for (HWND window : tips.windows) {
+    for (HWND window : ProcessWindows(shellId, L"tooltips_class32")) {
         LRESULT count = SendMessageW(window, TTM_GETTOOLCOUNT, 0, 0);
         for (LRESULT i = 0; remote && i < count; ++i) {
             TTTOOLINFOW tool = {};

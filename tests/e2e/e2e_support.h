@@ -39,6 +39,8 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // A top-level window of that class belonging to the process, once it exists.
 HWND WaitForWindow(const wchar_t* className, const Process& process, DWORD timeoutMs = 10000);
 HWND FindProcessWindow(const wchar_t* className, DWORD processId);
+// The process's top-level windows, of that class only unless it is null, in the system's order.
+std::vector<HWND> ProcessWindows(DWORD processId, const wchar_t* className = nullptr);
 // The program's main window once start-up is over and it waits in its message loop. Its hotkey
 // is registered by then: probing the combination any earlier could take it from the program.
 HWND WaitForMainWindow(const Process& process, DWORD timeoutMs = 10000);

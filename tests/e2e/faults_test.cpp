@@ -6,7 +6,6 @@
 #include <psapi.h>
 
 #include <iostream>
-#include <utility>
 
 #include "app/resource.h"
 #include "e2e/presentation_fixture.h"
@@ -15,7 +14,6 @@ namespace e2e {
 namespace {
 
 const wchar_t kDefaultTip[] = L"Veilcast (Hotkey is Win + Shift + H)";
-const wchar_t kCaption[] = L"Configuration - Veilcast";
 constexpr int kIndexOfF9 = 44;
 
 class FaultsTest;
@@ -56,18 +54,9 @@ public:
     }
 
 protected:
-    HWND OpenDialog() {
-        PostMessageW(main_, WM_COMMAND, CMD_CONFIGURATION, 0);
-        HWND dialog = nullptr;
-        WaitUntil([&] {
-            dialog = FindWindowW(L"#32770", kCaption);
-            return dialog && GetDlgItem(dialog, IDC_KEY) && IsWindowVisible(dialog);
-        });
-        return dialog;
-    }
     // Chooses F9 alone in the dialog and presses OK.
     bool ChooseF9() {
-        HWND dialog = OpenDialog();
+        HWND dialog = OpenConfigDialog();
         if (!dialog) return false;
         for (int box : {IDC_WIN, IDC_SHIFT, IDC_CTRL, IDC_ALT}) {
             SendDlgItemMessageW(dialog, box, BM_SETCHECK, BST_UNCHECKED, 0);
@@ -379,22 +368,12 @@ struct ObjectCounts {
     size_t privateKiB;
 };
 
-BOOL CALLBACK CountProcessWindow(HWND window, LPARAM data) {
-    auto* counting = reinterpret_cast<std::pair<DWORD, int>*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == counting->first) ++counting->second;
-    return TRUE;
-}
-
 ObjectCounts CountObjects(const Process& process) {
     ObjectCounts counts = {0, 0, 0, 0, 0};
     GetProcessHandleCount(process.handle, &counts.handles);
     counts.gdi = GetGuiResources(process.handle, GR_GDIOBJECTS);
     counts.user = GetGuiResources(process.handle, GR_USEROBJECTS);
-    std::pair<DWORD, int> counting(process.id, 0);
-    EnumWindows(CountProcessWindow, reinterpret_cast<LPARAM>(&counting));
-    counts.windows = counting.second;
+    counts.windows = static_cast<int>(ProcessWindows(process.id).size());
     PROCESS_MEMORY_COUNTERS memory = {};
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(process.handle, &memory, sizeof(memory));
@@ -414,7 +393,7 @@ void FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing() {
                 ASSERT_TRUE(OpenTrayMenu());
                 PressKeys({VK_ESCAPE});
                 ASSERT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
-                HWND dialog = OpenDialog();
+                HWND dialog = OpenConfigDialog();
                 ASSERT_TRUE(dialog);
                 SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
                 ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));

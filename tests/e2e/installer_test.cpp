@@ -14,7 +14,8 @@
 namespace e2e {
 namespace {
 
-const wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veilcast";
+const wchar_t kUninstallKey[] =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veilcast";
 
 std::wstring Environment(const wchar_t* name) {
     wchar_t value[MAX_PATH] = L"";
@@ -37,8 +38,8 @@ std::string Bytes(const std::wstring& path) {
 std::wstring EntryText(const wchar_t* name) {
     wchar_t value[MAX_PATH] = L"";
     DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value, &size) !=
-        ERROR_SUCCESS) {
+    if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS) {
         return L"";
     }
     return value;
@@ -144,7 +145,8 @@ TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItAndShowsTheSlideShow) {
 
 TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {
     ASSERT_EQ(Install(), 0u);
-    WriteTextFile(Installed(L"Veilcast.exe.ini"), "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n");
+    WriteTextFile(Installed(L"Veilcast.exe.ini"),
+                  "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n");
     ASSERT_TRUE(Uninstall());
     std::cout << "[ FIGURE   ] silent uninstall, until its entry and files are gone: " << lastMs_
               << " ms\n";

@@ -1,5 +1,7 @@
 #include "e2e/presentation_fixture.h"
 
+#include "app/resource.h"
+
 namespace e2e {
 
 void PresentationTest::SetUp() {
@@ -39,6 +41,17 @@ HWND PresentationTest::OpenTrayMenu() {
     HWND menu = nullptr;
     WaitUntil([&] { return (menu = VisibleMenu()) != nullptr; }, 5000);
     return menu;
+}
+
+HWND PresentationTest::OpenConfigDialog() {
+    PostMessageW(main_, WM_COMMAND, CMD_CONFIGURATION, 0);
+    HWND dialog = nullptr;
+    // The dialog can be seen before its controls exist.
+    WaitUntil([&] {
+        dialog = FindWindowW(L"#32770", L"Configuration - Veilcast");
+        return dialog && GetDlgItem(dialog, IDC_KEY) && IsWindowVisible(dialog);
+    });
+    return dialog;
 }
 
 void PresentationTest::EndVeilcast() {

@@ -35,6 +35,8 @@ protected:
     void NotifyTray(LPARAM mouse) { PostMessageW(main_, WM_USER + 1, 0, mouse); }
     // A right-button press on the icon; the menu window once it shows, or null.
     HWND OpenTrayMenu();
+    // The Configuration command; the dialog once its controls are there, or null.
+    HWND OpenConfigDialog();
     bool SlideShown() const { return IsWindowVisible(slide_) != FALSE; }
     void EndVeilcast();
 
