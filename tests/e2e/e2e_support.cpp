@@ -33,7 +33,7 @@ static std::wstring RunName() {
     return name;
 }
 
-void RemoveFolder(const std::wstring& folder) {
+static void RemoveFolder(const std::wstring& folder) {
     std::wstring from = folder;
     if (!from.empty() && from.back() == L'\\') from.pop_back();
     from.push_back(L'\0');  // the list SHFileOperationW takes ends in two zeros
@@ -65,6 +65,12 @@ std::wstring NewScratchFolder() {
     std::wstring folder = TempFolder() + run + L"-" + std::to_wstring(++counter) + L"\\";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
+}
+
+std::wstring EnvironmentValue(const wchar_t* name) {
+    wchar_t value[MAX_PATH] = L"";
+    DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
+    return length && length < MAX_PATH ? value : L"";
 }
 
 std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder) {

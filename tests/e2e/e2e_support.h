@@ -17,7 +17,8 @@ std::wstring BinFolder();
 std::wstring TempFolder();
 // A new empty folder under %TEMP%, never one that an earlier run used.
 std::wstring NewScratchFolder();
-void RemoveFolder(const std::wstring& folder);
+// The value of an environment variable, or empty when it is unset (or longer than MAX_PATH).
+std::wstring EnvironmentValue(const wchar_t* name);
 // Copies the current build of a program into `folder` and returns its path there.
 std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder);
 std::wstring ReadTextFile(const std::wstring& path);

@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 
 #include "e2e/presentation_fixture.h"
 
@@ -17,21 +16,10 @@ namespace {
 const wchar_t kUninstallKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veilcast";
 
-std::wstring Environment(const wchar_t* name) {
-    wchar_t value[MAX_PATH] = L"";
-    DWORD length = GetEnvironmentVariableW(name, value, MAX_PATH);
-    return length && length < MAX_PATH ? value : L"";
-}
-
 std::wstring ShellFolder(int folder) {
     wchar_t path[MAX_PATH] = L"";
     SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);
     return path;
-}
-
-std::string Bytes(const std::wstring& path) {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 // A value of the installed-apps entry, or empty.
@@ -63,8 +51,8 @@ bool EntryExists() {
 class InstallerTest : public PresentationTest {
 protected:
     void SetUp() override {
-        installer_ = Environment(L"VEILCAST_INSTALLER");
-        programs_ = Environment(L"VEILCAST_PROGRAMS");
+        installer_ = EnvironmentValue(L"VEILCAST_INSTALLER");
+        programs_ = EnvironmentValue(L"VEILCAST_PROGRAMS");
         if (installer_.empty() || programs_.empty()) GTEST_SKIP() << "no installer to test";
         if (programs_.back() != L'\\') programs_ += L'\\';
         PresentationTest::SetUp();
@@ -102,7 +90,7 @@ protected:
 TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     ASSERT_EQ(Install(), 0u);
     std::cout << "[ FIGURE   ] silent install: " << lastMs_ << " ms\n";
-    EXPECT_EQ(Bytes(Installed(L"Veilcast.exe")), Bytes(programs_ + L"Veilcast.exe"));
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), ReadTextFile(programs_ + L"Veilcast.exe"));
     EXPECT_TRUE(FileExists(Installed(L"README.txt")));
     EXPECT_TRUE(FileExists(Installed(L"LICENSE.txt")));
     EXPECT_TRUE(FileExists(Installed(L"Uninstall.exe")));
@@ -140,7 +128,7 @@ TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItAndShowsTheSlideShow) {
     EXPECT_EQ(WaitForExit(veilcast_), 0u);
     EXPECT_TRUE(SlideShown()) << "the slide show was left hidden";
     EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), nullptr);
-    EXPECT_EQ(Bytes(Installed(L"Veilcast.exe")), Bytes(programs_ + L"Veilcast.exe"));
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), ReadTextFile(programs_ + L"Veilcast.exe"));
 }
 
 TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {

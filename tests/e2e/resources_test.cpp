@@ -20,10 +20,8 @@ constexpr WORD kJapanese = 1041, kEnglishUs = 1033;
 // The programs under test: the built ones, or those unpacked from the release ZIP when
 // VEILCAST_PROGRAMS names their folder.
 std::wstring ProgramFolder() {
-    wchar_t folder[MAX_PATH] = L"";
-    DWORD length = GetEnvironmentVariableW(L"VEILCAST_PROGRAMS", folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return BinFolder();
-    std::wstring path(folder);
+    std::wstring path = EnvironmentValue(L"VEILCAST_PROGRAMS");
+    if (path.empty()) return BinFolder();
     if (path.back() != L'\\') path += L'\\';
     return path;
 }
