@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/message_filter.h"
 #include "app/paint.h"
 #include "app/resource.h"
+#include "platform/window_system.h"
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
@@ -26,11 +28,18 @@ void RegisterMainClass(HINSTANCE instance) {
 bool StartInstance(HINSTANCE instance) {
     LoadHotkeySetting();
     g_instance = instance;
+    // A window takes the DPI awareness of its creator for good: the curtain is placed in the
+    // projector's own pixels, whatever the laptop's scale. The configuration dialog keeps the
+    // program's own awareness.
+    DPI_AWARENESS_CONTEXT previousDpi = platform::EnterPerMonitorDpiAwareness();
     // A layered, top-most tool window: the curtain of the fade, with no taskbar button.
     g_mainWindow =
         CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST, g_classNameText,
                         g_titleText, WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, instance, nullptr);
+    platform::RestoreDpiAwareness(previousDpi);
     if (!g_mainWindow) return false;
+    const UINT fromOutside[] = {WM_TASKBARCREATED, WM_REFRESHTRAY};
+    LetThroughWhenElevated(g_mainWindow, fromOutside);
     RegisterConfiguredHotkey(g_mainWindow);
     AddTrayIcon(g_mainWindow);
     ShowWindow(g_mainWindow, SW_HIDE);
@@ -44,11 +53,25 @@ static void OnDestroy(HWND window) {
     PostQuitMessage(0);
 }
 
+// The session ends (log-off, a restart for updates): WM_DESTROY may never come.
+static void OnEndSession(WPARAM ending) {
+    if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
+}
+
+static void OnHotkey(HWND window) { TellSwitchOutcome(window, ToggleSlideShow()); }
+
 // A second start or a new taskbar: the icon comes back, and a hotkey that was refused is tried
 // again first, so that the icon tells the result.
 static void OnRefreshTray(HWND window) {
     RetryHotkeyIfNotHeld(window);
     AddTrayIcon(window);
+}
+
+// The shell sends this again at every change of the display: the icon comes back without a
+// balloon unless the hotkey needs a warning.
+static void OnTaskbarCreated(HWND window) {
+    RetryHotkeyIfNotHeld(window);
+    AddTrayIconQuietly(window);
 }
 
 static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -74,7 +97,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_COMMAND:
         return OnCommand(window, wParam, lParam);
     case WM_HOTKEY:
-        ToggleSlideShow();
+        OnHotkey(window);
         return 0;
     case WM_TRAYNOTIFY:
         OnTrayNotify(window, lParam);
@@ -82,10 +105,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_REFRESHTRAY:
         OnRefreshTray(window);
         return 0;
+    case WM_ENDSESSION:
+        OnEndSession(wParam);
+        return 0;
     }
     // A registered number, so it cannot be a case label.
     if (message == WM_TASKBARCREATED) {
-        OnRefreshTray(window);
+        OnTaskbarCreated(window);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);

@@ -1,5 +1,5 @@
 #include "basic/basic.h"
-#include "platform/window_system.h"
+#include "settings/register_hotkey.h"
 #include "tray/tray.h"
 
 namespace basic {
@@ -7,7 +7,7 @@ namespace basic {
 bool g_hotkeyHeld = false;
 
 void RegisterFixedHotkey(HWND window) {
-    g_hotkeyHeld = platform::RegisterHotKey(window, 0, kHotkeyModifiers, kHotkeyVirtualKey);
+    g_hotkeyHeld = RegisterHotkeyWithoutRepeat(window, 0, kHotkeyModifiers, kHotkeyVirtualKey);
 }
 
 void OnTaskbarCreated(HWND window) {
@@ -16,7 +16,7 @@ void OnTaskbarCreated(HWND window) {
     // The message may come while the shell still shows the old icon, and a plain add of an
     // icon that exists fails: new texts need the old icon gone first.
     if (g_hotkeyHeld != heldBefore) RemoveTrayIcon(window);
-    basic::AddTrayIcon(window);
+    basic::AddTrayIcon(window, false);
 }
 
 }  // namespace basic

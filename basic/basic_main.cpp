@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "app/app_state.h"
+#include "app/message_filter.h"
 #include "app/message_loop.h"
 #include "app/resource.h"
 #include "basic/basic.h"
@@ -15,8 +16,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
         CreateWindowExW(0, g_classNameText, g_titleText, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
                         CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
     if (!g_mainWindow) return 0;
+    const UINT fromTheShell[] = {WM_TASKBARCREATED};
+    LetThroughWhenElevated(g_mainWindow, fromTheShell);
     basic::RegisterFixedHotkey(g_mainWindow);
-    basic::AddTrayIcon(g_mainWindow);
+    basic::AddTrayIcon(g_mainWindow, true);
     ShowWindow(g_mainWindow, SW_HIDE);
     return RunMessageLoop();
 }

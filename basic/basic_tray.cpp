@@ -5,13 +5,13 @@
 
 namespace basic {
 
-void AddTrayIcon(HWND window) {
+void AddTrayIcon(HWND window, bool balloonWhenHeld) {
     NOTIFYICONDATAW data;
     PrepareTrayIconData(window, &data);
     HotkeyNotice notice = g_hotkeyHeld ? HotkeyNotice::Ready : HotkeyNotice::Unavailable;
     if (notice == HotkeyNotice::Ready) {
         CopyTrayText(data.szTip, ARRAYSIZE(data.szTip), g_titleText);
-        CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kBalloonText);
+        if (balloonWhenHeld) CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kBalloonText);
     } else {
         FormatTrayTip(data.szTip, ARRAYSIZE(data.szTip), g_titleText, kHotkeyName, notice);
         CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kUnavailableBalloonText);

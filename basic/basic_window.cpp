@@ -28,6 +28,10 @@ static void OnDestroy(HWND window) {
     PostQuitMessage(0);
 }
 
+void OnEndSession(WPARAM ending) {
+    if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
@@ -45,6 +49,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_TRAYNOTIFY:
         OnTrayNotify(window, lParam);
+        return 0;
+    case WM_ENDSESSION:
+        OnEndSession(wParam);
         return 0;
     }
     // WM_REFRESHTRAY from a starting full edition is left to DefWindowProcW: Basic keeps

@@ -26,4 +26,22 @@ void Sleep(DWORD milliseconds);
 bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey);
 void UnregisterHotKey(HWND window, int id);
 
+// Whether the window's thread answers a message in time; a program that has stopped answering
+// is not waited for.
+bool AnswersWithin(HWND window, UINT timeoutMs);
+// Puts a top-most window above every other top-most one without activating it.
+void RaiseWithoutActivating(HWND window);
+
+// Whether the program runs elevated (as administrator); false where the system cannot tell.
+bool RunsElevated();
+// Lets the message reach the window from less privileged programs. False where the system has
+// no message filter (before Vista).
+bool AllowMessageThroughFilter(HWND window, UINT message);
+
+// Makes the thread per-monitor DPI aware (v2) and returns its previous context, or null where
+// the system has no per-thread DPI awareness; nothing is changed then.
+DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness();
+// Puts back what EnterPerMonitorDpiAwareness returned; a null context changes nothing.
+void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous);
+
 }  // namespace platform

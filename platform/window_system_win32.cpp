@@ -2,6 +2,16 @@
 
 namespace platform {
 
+// Functions newer than the oldest Windows the programs run on are looked up when needed, so
+// that both still start where they are missing.
+template <typename Function>
+static Function LookUp(const wchar_t* module, const char* name) {
+    HMODULE loaded = ::GetModuleHandleW(module);
+    if (!loaded) return nullptr;
+    // Through the generic function type, which converts to any other without a warning.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(loaded, name)));
+}
+
 HWND FindWindowByClass(const wchar_t* className) { return ::FindWindowW(className, nullptr); }
 
 void EnumTopLevelWindows(WNDENUMPROC callback, LPARAM data) { ::EnumWindows(callback, data); }
@@ -47,5 +57,51 @@ bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey) {
 }
 
 void UnregisterHotKey(HWND window, int id) { ::UnregisterHotKey(window, id); }
+
+}  // namespace platform
+
+namespace platform {
+
+bool AnswersWithin(HWND window, UINT timeoutMs) {
+    DWORD_PTR result = 0;
+    return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+void RaiseWithoutActivating(HWND window) {
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+bool RunsElevated() {
+    // Under UAC the administrators' group counts only in an elevated token.
+    using IsUserAnAdminFunction = BOOL(WINAPI*)();
+    auto isUserAnAdmin = LookUp<IsUserAnAdminFunction>(L"shell32.dll", "IsUserAnAdmin");
+    return isUserAnAdmin && isUserAnAdmin() != FALSE;
+}
+
+bool AllowMessageThroughFilter(HWND window, UINT message) {
+    const DWORD allow = 1;  // MSGFLT_ALLOW, and MSGFLT_ADD for the older call
+    using FilterForWindow = BOOL(WINAPI*)(HWND, UINT, DWORD, void*);
+    using FilterForProcess = BOOL(WINAPI*)(UINT, DWORD);
+    auto forWindow = LookUp<FilterForWindow>(L"user32.dll", "ChangeWindowMessageFilterEx");
+    if (forWindow) return forWindow(window, message, allow, nullptr) != FALSE;
+    // Vista has only the process-wide filter.
+    auto forProcess = LookUp<FilterForProcess>(L"user32.dll", "ChangeWindowMessageFilter");
+    if (forProcess) return forProcess(message, allow) != FALSE;
+    return false;
+}
+
+using SetThreadDpiFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
+
+DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness() {
+    auto setThreadDpi = LookUp<SetThreadDpiFunction>(L"user32.dll", "SetThreadDpiAwarenessContext");
+    if (!setThreadDpi) return nullptr;
+    return setThreadDpi(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+}
+
+void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
+    if (!previous) return;
+    auto setThreadDpi = LookUp<SetThreadDpiFunction>(L"user32.dll", "SetThreadDpiAwarenessContext");
+    if (setThreadDpi) setThreadDpi(previous);
+}
 
 }  // namespace platform

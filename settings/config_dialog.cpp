@@ -22,7 +22,7 @@ void InitConfigDialog(HWND dialog) {
         WPARAM check = (modifiers & box.flag) ? BST_CHECKED : BST_UNCHECKED;
         SendDlgItemMessageW(dialog, box.controlId, BM_SETCHECK, check, 0);
     }
-    UINT key = HotkeyVirtualKey(g_hotkeySetting.hotkeyCode);
+    UINT key = KeyListKeyFor(HotkeyVirtualKey(g_hotkeySetting.hotkeyCode));
     HWND keyList = GetDlgItem(dialog, IDC_KEY);
     for (const KeyName& row : KeyNameTable) {
         LRESULT index = SendMessageW(keyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name));

@@ -2,8 +2,8 @@
 
 #include <strsafe.h>
 
-#include "platform/window_system.h"
 #include "settings/hotkey_code.h"
+#include "settings/register_hotkey.h"
 
 static const wchar_t kSection[] = L"Veilcast";
 static const wchar_t kHotkeyKey[] = L"Hotkey";
@@ -49,8 +49,8 @@ bool SaveHotkeySetting() {
 
 bool RegisterConfiguredHotkey(HWND mainWindow) {
     int code = g_hotkeySetting.hotkeyCode;
-    g_hotkeyHeld = platform::RegisterHotKey(mainWindow, HOTKEY_ID, HotkeyModifiers(code),
-                                            HotkeyVirtualKey(code));
+    g_hotkeyHeld = RegisterHotkeyWithoutRepeat(mainWindow, HOTKEY_ID, HotkeyModifiers(code),
+                                               HotkeyVirtualKey(code));
     return g_hotkeyHeld;
 }
 

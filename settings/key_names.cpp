@@ -30,7 +30,7 @@ const KeyName KeyNameTable[kKeyNameCount] = {
     {VK_NEXT, L"Page Down"},
     {VK_HOME, L"Home"},
     {VK_END, L"END"},
-    {VK_PRINT, L"PrintScreen"},  // 0x2A, not VK_SNAPSHOT
+    {VK_SNAPSHOT, L"PrintScreen"},  // 0x2C, the key the keyboard sends
     {VK_SCROLL, L"ScrollLock"},
     {VK_NUMLOCK, L"NumLock"},
     {VK_CAPITAL, L"CapsLock"},

@@ -3,16 +3,22 @@
 
 #include <windows.h>
 
+#include "switching/switch_outcome.h"
+
 // The first "screenClass" window that is not a presenter view, else the fallback class's
 // window. The result may be no window: callers test it with IsWindow.
 HWND FindSlideShowWindow();
 BOOL CALLBACK SlideShowEnumProc(HWND window, LPARAM result);
 
-// One press of the hotkey: hides a shown slide show or shows a hidden one behind the fade.
-void ToggleSlideShow();
+// One press of the hotkey: hides a shown slide show or shows a hidden one behind the fade. A
+// program that does not answer is left alone; the outcome says so, and whether a hide failed.
+SwitchOutcome ToggleSlideShow();
 
 // Fades the main window in (shown, on top, alpha 0 to 240) or out (255 to 15, then hidden).
 void FadeOverlay(bool fadeIn);
+// The fade-out over a slide show that has just been shown: the curtain is put back above it,
+// without activating it, at every step.
+void FadeOverlayOutOnTop();
 
 // Helpers that both editions switch with.
 HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback);

@@ -1,19 +1,44 @@
 // The full edition's icon names the hotkey in force in its tooltip and balloon, and warns when
-// pressing it would do nothing or when the choice will not survive the run.
+// pressing it would do nothing, when the choice will not survive the run, or when a press could
+// not switch the slide show.
 #include "app/app_state.h"
 #include "platform/shell_notify.h"
 #include "settings/hotkey_setting.h"
 #include "tray/tray.h"
 #include "tray/tray_texts.h"
 
-void AddTrayIcon(HWND window) {
-    NOTIFYICONDATAW data;
-    PrepareTrayIconData(window, &data);
-    platform::NotifyShell(NIM_DELETE, &data);
+// Deletes the icon and fills in the tooltip in force; returns the hotkey notice it names.
+static HotkeyNotice DeleteIconAndFormatTip(HWND window, NOTIFYICONDATAW* data) {
+    PrepareTrayIconData(window, data);
+    platform::NotifyShell(NIM_DELETE, data);
     HotkeyNotice notice = ChooseHotkeyNotice(g_hotkeyHeld, g_settingsUnsaved);
-    const wchar_t* name = g_hotkeySetting.hotkeyDisplayName;
-    FormatTrayTip(data.szTip, ARRAYSIZE(data.szTip), g_titleText, name, notice);
-    FormatBalloonText(data.szInfo, ARRAYSIZE(data.szInfo), name, notice);
+    FormatTrayTip(data->szTip, ARRAYSIZE(data->szTip), g_titleText,
+                  g_hotkeySetting.hotkeyDisplayName, notice);
+    return notice;
+}
+
+static void ReAddTrayIcon(HWND window, bool balloonWhenReady) {
+    NOTIFYICONDATAW data;
+    HotkeyNotice notice = DeleteIconAndFormatTip(window, &data);
+    if (notice == HotkeyNotice::Ready && !balloonWhenReady) {
+        AddPreparedTrayIcon(&data);
+        return;
+    }
+    FormatBalloonText(data.szInfo, ARRAYSIZE(data.szInfo), g_hotkeySetting.hotkeyDisplayName,
+                      notice);
     data.dwInfoFlags = BalloonIconFlags(notice);
+    AddPreparedTrayIcon(&data);
+}
+
+void AddTrayIcon(HWND window) { ReAddTrayIcon(window, true); }
+
+void AddTrayIconQuietly(HWND window) { ReAddTrayIcon(window, false); }
+
+void TellSwitchOutcome(HWND window, SwitchOutcome outcome) {
+    if (outcome == SwitchOutcome::Done) return;
+    NOTIFYICONDATAW data;
+    DeleteIconAndFormatTip(window, &data);
+    CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), SwitchOutcomeBalloonText(outcome));
+    data.dwInfoFlags = NIIF_WARNING;
     AddPreparedTrayIcon(&data);
 }

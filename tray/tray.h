@@ -4,18 +4,26 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "switching/switch_outcome.h"
+
 // The complete structure, balloon icon included, in the 32-bit layout.
 static_assert(sizeof(NOTIFYICONDATAW) == 956, "NOTIFYICONDATAW must be the full 956 bytes");
 
 // Deletes the icon (window, 0) and adds it anew with the current texts; the shell then shows
 // the balloon.
 void AddTrayIcon(HWND window);
+// The same for a new taskbar, but with a balloon only when the hotkey notice needs one: the
+// shell sends that message again at every change of the display, in front of the audience.
+void AddTrayIconQuietly(HWND window);
+// Re-adds the icon with the tooltip in force and a warning balloon that tells what the press
+// could not do; nothing for a switch that went as usual.
+void TellSwitchOutcome(HWND window, SwitchOutcome outcome);
 void RemoveTrayIcon(HWND window);
 
 // A zeroed structure naming the icon (window, 0).
 void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data);
-// With szTip and szInfo filled in: adds the icon with its image, callback, balloon heading
-// and flags.
+// With szTip and szInfo filled in: adds the icon with its image and callback, and with the
+// balloon and its heading when szInfo holds a text.
 void AddPreparedTrayIcon(NOTIFYICONDATAW* data);
 
 // Opens the tray menu at the pointer; returns when it has closed.

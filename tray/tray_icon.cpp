@@ -14,8 +14,11 @@ void AddPreparedTrayIcon(NOTIFYICONDATAW* data) {
     data->hIcon = static_cast<HICON>(
         LoadImageW(g_instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
     data->uCallbackMessage = WM_TRAYNOTIFY;
-    CopyTrayText(data->szInfoTitle, ARRAYSIZE(data->szInfoTitle), g_titleText);
-    data->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
+    data->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    if (data->szInfo[0] != L'\0') {
+        CopyTrayText(data->szInfoTitle, ARRAYSIZE(data->szInfoTitle), g_titleText);
+        data->uFlags |= NIF_INFO;
+    }
     platform::NotifyShell(NIM_ADD, data);
 }
 

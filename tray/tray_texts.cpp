@@ -33,6 +33,20 @@ void FormatBalloonText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName
     StringCchPrintfW(text, capacity, format, hotkeyName);
 }
 
+const wchar_t* SwitchOutcomeBalloonText(SwitchOutcome outcome) {
+    switch (outcome) {
+    case SwitchOutcome::NotAnswering:
+        return L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey "
+               L"again when it responds.";
+    case SwitchOutcome::NotHidden:
+        return L"The slide show could not be hidden: the presentation program may run as "
+               L"administrator. Start Veilcast the same way.";
+    case SwitchOutcome::Done:
+        break;
+    }
+    return L"";
+}
+
 DWORD BalloonIconFlags(HotkeyNotice notice) {
     return notice == HotkeyNotice::Ready ? NIIF_NONE : NIIF_WARNING;
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "switching/switch_outcome.h"
+
 // What the icon has to tell the presenter about the hotkey.
 enum class HotkeyNotice {
     Ready,        // held, and the choice is in the settings file
@@ -19,6 +21,8 @@ void FormatTrayTip(wchar_t* tip, size_t capacity, const wchar_t* title, const wc
 // The full edition's balloon.
 void FormatBalloonText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName,
                        HotkeyNotice notice);
+// The balloon that tells what a press could not do; empty for a switch that went as usual.
+const wchar_t* SwitchOutcomeBalloonText(SwitchOutcome outcome);
 // NIIF_WARNING for every notice but Ready, which carries no icon.
 DWORD BalloonIconFlags(HotkeyNotice notice);
 void CopyTrayText(wchar_t* destination, size_t capacity, const wchar_t* text);

@@ -14,10 +14,18 @@ std::vector<std::string> g_calls;
 std::vector<std::string> g_hotkeys;
 DWORD g_now = 0;
 bool g_refuseHotkeys = false;
+bool g_refuseNoRepeat = false;
+bool g_elevated = false;
+bool g_threadDpiAvailable = true;
+std::string g_threadDpi = "unaware";
 
 const char* const kQueries[] = {
-    "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName",    "ReadWindowTitle",
-    "IsWindow",          "IsWindowVisible",     "GetDesktopWindow", "GetWindowRect"};
+    "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName", "ReadWindowTitle", "IsWindow",
+    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated"};
+
+// Contexts are handed out as these two handles.
+const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
+const DPI_AWARENESS_CONTEXT kPerMonitorContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x22);
 
 Window* Find(HWND handle) {
     size_t index = reinterpret_cast<size_t>(handle);
@@ -62,6 +70,10 @@ void Reset() {
     g_hotkeys.clear();
     g_now = 0;
     g_refuseHotkeys = false;
+    g_refuseNoRepeat = false;
+    g_elevated = false;
+    g_threadDpiAvailable = true;
+    g_threadDpi = "unaware";
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
@@ -81,6 +93,10 @@ void ClearCalls() { g_calls.clear(); }
 DWORD Now() { return g_now; }
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
 void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
+void RefuseNoRepeat(bool refuse) { g_refuseNoRepeat = refuse; }
+void SetElevated(bool elevated) { g_elevated = elevated; }
+void SetThreadDpiAvailable(bool available) { g_threadDpiAvailable = available; }
+const std::string& ThreadDpi() { return g_threadDpi; }
 void Record(const std::string& call) { g_calls.push_back(call); }
 
 std::vector<std::string> Actions() {
@@ -142,6 +158,7 @@ bool IsWindowVisible(HWND handle) {
 void ShowWindow(HWND handle, int command) {
     fake::Window* window = Enter("ShowWindow", handle, std::to_string(command));
     if (!window) return;
+    if (command == SW_HIDE && window->refusesHide) return;
     window->visible = command != SW_HIDE;
     if (command == SW_SHOWMINNOACTIVE) window->minimised = true;
     if (command == SW_SHOWNORMAL) window->minimised = false;
@@ -184,14 +201,57 @@ void Sleep(DWORD milliseconds) {
 bool RegisterHotKey(HWND handle, int id, UINT modifiers, UINT virtualKey) {
     Enter("RegisterHotKey", handle,
           std::to_string(id) + "," + std::to_string(modifiers) + "," + std::to_string(virtualKey));
-    if (fake::g_refuseHotkeys) return false;
-    fake::g_hotkeys.push_back(std::to_string(modifiers) + "," + std::to_string(virtualKey));
+    const UINT noRepeat = 0x4000;
+    if (fake::g_refuseHotkeys || (fake::g_refuseNoRepeat && (modifiers & noRepeat))) return false;
+    fake::g_hotkeys.push_back(std::to_string(modifiers & ~noRepeat) + "," +
+                              std::to_string(virtualKey));
     return true;
 }
 
 void UnregisterHotKey(HWND handle, int id) {
     Enter("UnregisterHotKey", handle, std::to_string(id));
     fake::g_hotkeys.clear();
+}
+
+}  // namespace platform
+
+namespace platform {
+
+using fake::Enter;
+
+bool AnswersWithin(HWND handle, UINT timeoutMs) {
+    fake::Window* window = Enter("AnswersWithin", handle, std::to_string(timeoutMs));
+    if (window && window->hung) fake::g_now += timeoutMs;
+    return window && !window->hung;
+}
+
+void RaiseWithoutActivating(HWND handle) { Enter("RaiseWithoutActivating", handle); }
+
+bool RunsElevated() {
+    fake::g_calls.push_back("RunsElevated()");
+    return fake::g_elevated;
+}
+
+bool AllowMessageThroughFilter(HWND handle, UINT message) {
+    Enter("AllowMessageThroughFilter", handle, std::to_string(message));
+    return true;
+}
+
+DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness() {
+    fake::g_calls.push_back("EnterPerMonitorDpiAwareness()");
+    if (!fake::g_threadDpiAvailable) return nullptr;
+    DPI_AWARENESS_CONTEXT previous =
+        fake::g_threadDpi == "unaware" ? fake::kUnawareContext : fake::kPerMonitorContext;
+    fake::g_threadDpi = "per-monitor-v2";
+    return previous;
+}
+
+void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
+    const char* name = previous == fake::kUnawareContext      ? "unaware"
+                       : previous == fake::kPerMonitorContext ? "per-monitor-v2"
+                                                              : "null";
+    fake::g_calls.push_back(std::string("RestoreDpiAwareness(") + name + ")");
+    if (previous) fake::g_threadDpi = name;
 }
 
 }  // namespace platform

@@ -19,6 +19,10 @@ struct Window {
     bool exists;
     // The window goes away just before the first call of this operation on it.
     std::string vanishBefore;
+    // Its thread does not answer messages (a program that hangs).
+    bool hung = false;
+    // A hide has no effect on it (an elevated program's window).
+    bool refusesHide = false;
 };
 
 // Forgets all windows, calls, hotkeys and time. The main window and the desktop are there.
@@ -37,11 +41,20 @@ const std::vector<std::string>& Calls();
 std::vector<std::string> Actions();
 void ClearCalls();
 DWORD Now();
-// The combinations registered on the main window, as "modifiers,key".
+// The combinations registered on the main window, as "modifiers,key"; the no-repeat flag is
+// left out here (the calls show it).
 const std::vector<std::string>& Hotkeys();
 // From now on RegisterHotKey fails, as for a combination another program holds (or succeeds
 // again).
 void RefuseHotkeys(bool refuse);
+// From now on RegisterHotKey fails whenever it has the no-repeat flag, as before Windows 7.
+void RefuseNoRepeat(bool refuse);
+// Whether the program runs elevated (no by default).
+void SetElevated(bool elevated);
+// Whether the system has per-thread DPI awareness (yes by default), and the thread's context:
+// "unaware" at first, "per-monitor-v2" while the program has it set.
+void SetThreadDpiAvailable(bool available);
+const std::string& ThreadDpi();
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
 

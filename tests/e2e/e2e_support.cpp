@@ -279,6 +279,7 @@ std::vector<TrayText> ReadTrayTexts() {
             entry.balloon = (GetWindowLongW(window, GWL_STYLE) & TTS_BALLOON) != 0;
             // A deleted icon leaves its tool behind with an empty rectangle.
             entry.active = !IsRectEmpty(&tool.rect);
+            entry.visible = IsWindowVisible(window) != FALSE;
             texts.push_back(entry);
         }
     }
@@ -305,6 +306,13 @@ std::wstring TrayTips() {
 bool TrayShowsBalloon(const std::wstring& balloon) {
     for (const TrayText& text : ReadTrayTexts()) {
         if (text.balloon && text.text == balloon) return true;
+    }
+    return false;
+}
+
+bool TrayShowsAnyBalloon() {
+    for (const TrayText& text : ReadTrayTexts()) {
+        if (text.balloon && text.visible) return true;
     }
     return false;
 }

@@ -77,13 +77,16 @@ private:
 struct TrayText {
     std::wstring text;
     bool balloon;
-    bool active;  // false for the tool a deleted icon left behind
+    bool active;   // false for the tool a deleted icon left behind
+    bool visible;  // a balloon is on screen
 };
 std::vector<TrayText> ReadTrayTexts();
 // True when a present icon has exactly this tooltip.
 bool TrayShowsTip(const std::wstring& tip);
 // True when a balloon with exactly this text is there.
 bool TrayShowsBalloon(const std::wstring& balloon);
+// True while any balloon is on screen.
+bool TrayShowsAnyBalloon();
 // All of them, one a line, for failure messages.
 std::wstring TrayTips();
 

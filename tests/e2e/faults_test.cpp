@@ -1,10 +1,12 @@
 // Both programs under what a presenter's machine really meets: a hotkey another program holds,
 // a settings file that cannot be written or read, odd folders, windows that go away in the
-// middle of a switch, floods of presses, and hours of tray use. After every case the slide show
-// is where it should be and the program still switches.
+// middle of a switch, floods of presses, hours of tray use, a presentation program that hangs,
+// refuses the hide or keeps its slide show top-most, a new taskbar, and the end of the session.
+// After every case the slide show is where it should be and the program still switches.
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "app/resource.h"
@@ -37,6 +39,12 @@ public:
     void FloodOfPressesWithoutASlideShow();
     void SlideClassWindowsComeAndGoWhilePressesArrive();
     void ManyTrayReAddsMenusAndDialogsLeakNothing();
+    void SlideShowThatStopsAnswering();
+    void SlideShowThatRefusesTheHide();
+    void TopMostSlideShowStaysUnderTheCurtain();
+    void NewTaskbarBringsNoBalloon();
+    void CtrlAltPrintScreenTypedOnTheKeyboard();
+    void SessionEndsWhileHidden();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
     // ways, and ending it leaves the slide show shown.
@@ -419,6 +427,195 @@ void FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing() {
     EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
 }
 
+// --- The presentation program ---------------------------------------------------------------
+
+const UINT kStandInHang = WM_APP + 1;  // the stand-in's thread sleeps for wParam ms
+const wchar_t kNotAnsweringBalloon[] =
+    L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey again when "
+    L"it responds.";
+const wchar_t kNotHiddenBalloon[] =
+    L"The slide show could not be hidden: the presentation program may run as administrator. "
+    L"Start Veilcast the same way.";
+
+// The curtain's alpha, or 255 when it cannot be read.
+static BYTE CurtainAlpha(HWND curtain) {
+    BYTE alpha = 255;
+    DWORD flags = 0;
+    if (!GetLayeredWindowAttributes(curtain, nullptr, &alpha, &flags)) return 255;
+    return alpha;
+}
+
+void FaultsTest::SlideShowThatStopsAnswering() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    PostMessageW(slide_, kStandInHang, 7000, 0);
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+    })) << "the stand-in did not hang";
+    DWORD pressed = GetTickCount();
+    Press();
+    ASSERT_TRUE(SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result));
+    DWORD answeredMs = GetTickCount() - pressed;
+    // A sent message is answered even in the middle of a switch; the tray menu opens only once
+    // the press is over and the program is back in its loop. The curtain is watched meanwhile.
+    BYTE darkest = 0;
+    auto watchCurtain = [&] {
+        if (IsWindowVisible(main_)) darkest = std::max(darkest, CurtainAlpha(main_));
+    };
+    NotifyTray(WM_RBUTTONDOWN);
+    bool menu = WaitUntil(
+        [&] {
+            watchCurtain();
+            return VisibleMenu() != nullptr;
+        },
+        10000);
+    DWORD backMs = GetTickCount() - pressed;
+    EXPECT_TRUE(menu) << "no menu while the slide show hangs";
+    PressKeys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
+    bool told = WaitUntil(
+        [&] {
+            watchCurtain();
+            return TrayShowsBalloon(kNotAnsweringBalloon);
+        },
+        5000);
+    DWORD toldMs = GetTickCount() - pressed;
+    EXPECT_TRUE(told) << TrayTips();
+    EXPECT_LE(darkest, 127) << "a curtain over the hung slide show";
+    EXPECT_FALSE(IsIconic(frame_)) << "the frame was minimised";
+    EXPECT_TRUE(SlideShown());
+    EXPECT_TRUE(TrayShowsTip(kDefaultTip)) << TrayTips();
+    EXPECT_LT(backMs, 3000u) << "the press waited for the hung program";
+    std::cout << "[ FIGURE   ] press on a hung slide show: Veilcast answered a WM_NULL after "
+              << answeredMs << " ms, was back in its loop (tray menu open) after " << backMs
+              << " ms, the balloon was there after " << toldMs << " ms\n";
+    // Once the program answers again, a press switches as usual (the common check).
+    EXPECT_TRUE(WaitUntil(
+        [&] { return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) != 0; },
+        15000));
+}
+
+void FaultsTest::SlideShowThatRefusesTheHide() {
+    StartPresentation(
+        L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+        L"\"screenClass|Deck - Slide Show|100,80,640,480|refuse-hide\"");
+    StartVeilcast();
+    Press();
+    EXPECT_TRUE(WaitForBalloon(kNotHiddenBalloon)) << TrayTips();
+    EXPECT_TRUE(WaitSwitched(true)) << "a curtain was left over the slide show";
+    EXPECT_TRUE(TrayShowsTip(kDefaultTip)) << TrayTips();
+    // The presenter starts the presentation program the same way as Veilcast.
+    Kill(standIn_);
+    StartPresentation(kDeck);
+}
+
+void FaultsTest::TopMostSlideShowStaysUnderTheCurtain() {
+    for (bool topMost : {false, true}) {
+        SCOPED_TRACE(topMost ? "top-most slide show" : "plain slide show");
+        StartPresentation(
+            L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+            L"\"screenClass|Deck - Slide Show|100,80,640,480" +
+            std::wstring(topMost ? L"|topmost" : L"") + L"\"");
+        if (!IsRunning(veilcast_)) StartVeilcast();
+        Press();
+        ASSERT_TRUE(WaitSwitched(false));
+        Press();
+        // While the curtain fades out over the slide show shown again, it is what the audience
+        // sees. Samples at 240 (before the fade-out, while the slide show takes the foreground)
+        // and at 255 (its first step, which the slide show's activation can still overtake
+        // under Wine) are counted apart; from the second step on the curtain is always on top.
+        POINT centre = {(kSlideRect.left + kSlideRect.right) / 2,
+                        (kSlideRect.top + kSlideRect.bottom) / 2};
+        int onTop = 0, under = 0;
+        int first = 0, underFirst = 0;  // before the fade-out and in its first step
+        WaitUntil(
+            [&] {
+                if (SlideShown() && IsWindowVisible(main_)) {
+                    HWND seen = WindowFromPoint(centre);
+                    BYTE alpha = CurtainAlpha(main_);
+                    if (!IsWindowVisible(main_)) return false;  // hidden meanwhile
+                    if (alpha >= 240) {
+                        ++first;
+                        underFirst += seen != main_;
+                    } else {
+                        ++(seen == main_ ? onTop : under);
+                    }
+                }
+                return SlideShown() && !IsWindowVisible(main_);
+            },
+            10000);
+        std::cout << "[ FIGURE   ] fade-out over a " << (topMost ? "top-most" : "plain")
+                  << " slide show: the curtain on top in " << onTop << " of " << onTop + under
+                  << " samples from its second step on; the slide show on top in " << underFirst
+                  << " of " << first << " samples before that\n";
+        EXPECT_GT(onTop, 0);
+        EXPECT_EQ(under, 0);
+        EXPECT_TRUE(WaitSwitched(true));
+        Kill(standIn_);
+    }
+    StartPresentation(kDeck);
+}
+
+void FaultsTest::NewTaskbarBringsNoBalloon() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    ASSERT_TRUE(WaitForBalloon(L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show."))
+        << TrayTips();
+    // As the shell sends it when a projector with another scale is plugged in.
+    PostMessageW(main_, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitUntil([] { return !TrayShowsAnyBalloon(); }, 2500)) << TrayTips();
+    EXPECT_FALSE(WaitUntil([] { return TrayShowsAnyBalloon(); }, 2500)) << TrayTips();
+    EXPECT_TRUE(TrayShowsTip(kDefaultTip)) << TrayTips();
+    // A second start still shows the balloon.
+    Process second = Start(folder_ + L"Veilcast.exe");
+    EXPECT_EQ(WaitForExit(second), 200u);
+    EXPECT_TRUE(WaitForBalloon(L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show."))
+        << TrayTips();
+}
+
+void FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    for (int box : {IDC_WIN, IDC_SHIFT}) {
+        SendDlgItemMessageW(dialog, box, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    for (int box : {IDC_CTRL, IDC_ALT}) {
+        SendDlgItemMessageW(dialog, box, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    const int indexOfPrintScreen = 67;
+    SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, indexOfPrintScreen, 0);
+    SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
+    EXPECT_NE(ReadTextFile(SettingsPath()).find(L"Hotkey=812\r\n"), std::wstring::npos);
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is Ctrl + Alt + PrintScreen)")) << TrayTips();
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(false));
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(true));
+}
+
+void FaultsTest::SessionEndsWhileHidden() {
+    StartPresentation(kDeck);
+    for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
+        SCOPED_TRACE(std::string(program, program + lstrlenW(program)));
+        if (IsRunning(veilcast_)) EndVeilcast();
+        veilcast_ = StartProgram(program);
+        Press();
+        ASSERT_TRUE(WaitSwitched(false));
+        // Log-off: the session ends, and WM_DESTROY never comes.
+        DWORD_PTR mayEnd = 0;
+        ASSERT_TRUE(SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                        SMTO_NORMAL, 5000, &mayEnd));
+        EXPECT_NE(mayEnd, 0u);
+        ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                                        5000, &mayEnd));
+        EXPECT_TRUE(SlideShown()) << "the slide show stays hidden after the session";
+    }
+}
+
 const FaultCase kCases[] = {
     {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
     {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
@@ -435,6 +632,12 @@ const FaultCase kCases[] = {
      &FaultsTest::SlideClassWindowsComeAndGoWhilePressesArrive},
     {"ManyTrayReAddsMenusAndDialogsLeakNothing",
      &FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing},
+    {"SlideShowThatStopsAnswering", &FaultsTest::SlideShowThatStopsAnswering},
+    {"SlideShowThatRefusesTheHide", &FaultsTest::SlideShowThatRefusesTheHide},
+    {"TopMostSlideShowStaysUnderTheCurtain", &FaultsTest::TopMostSlideShowStaysUnderTheCurtain},
+    {"NewTaskbarBringsNoBalloon", &FaultsTest::NewTaskbarBringsNoBalloon},
+    {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},
+    {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {

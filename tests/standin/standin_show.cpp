@@ -1,13 +1,20 @@
 // A stand-in presentation application for the tests and the demonstration: it opens one
-// top-level window per argument, each "CLASS|TITLE" or "CLASS|TITLE|x,y,width,height".
-// Windows of class "screenClass" or "TSlideShowDlg.UnicodeClass" are popups drawn like a
-// slide; the others are ordinary frame windows. Ends when any of its windows is closed.
+// top-level window per argument, each "CLASS|TITLE", "CLASS|TITLE|x,y,width,height" or
+// "CLASS|TITLE|x,y,width,height|OPTIONS". Windows of class "screenClass" or
+// "TSlideShowDlg.UnicodeClass" are popups drawn like a slide; the others are ordinary frame
+// windows. Ends when any of its windows is closed.
+// OPTIONS, separated by commas: "topmost" (a top-most window, as some slide shows are) and
+// "refuse-hide" (a hide from another program has no effect, as for an elevated program's
+// window). A posted kHangMessage makes the program stop answering for wParam milliseconds.
 #include <windows.h>
 
 #include <cwchar>
 #include <string>
 
 namespace {
+
+const UINT kHangMessage = WM_APP + 1;
+const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 
 bool IsSlideClass(const std::wstring& className) {
     return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
@@ -67,6 +74,17 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_WINDOWPOSCHANGING:
+        if (GetPropW(window, kRefuseHideProperty)) {
+            reinterpret_cast<WINDOWPOS*>(lParam)->flags &= ~SWP_HIDEWINDOW;
+        }
+        break;
+    case WM_SHOWWINDOW:
+        if (!wParam && GetPropW(window, kRefuseHideProperty)) return 0;
+        break;
+    case kHangMessage:
+        Sleep(static_cast<DWORD>(wParam));
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -78,6 +96,7 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     size_t bar1 = description.find(L'|');
     std::wstring className = description.substr(0, bar1);
     std::wstring title;
+    std::wstring options;
     int x = 0, y = 0, width = 1024, height = 768;
     if (bar1 != std::wstring::npos) {
         size_t bar2 = description.find(L'|', bar1 + 1);
@@ -85,8 +104,12 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
             bar1 + 1, bar2 == std::wstring::npos ? std::wstring::npos : bar2 - bar1 - 1);
         if (bar2 != std::wstring::npos) {
             swscanf(description.c_str() + bar2 + 1, L"%d,%d,%d,%d", &x, &y, &width, &height);
+            size_t bar3 = description.find(L'|', bar2 + 1);
+            if (bar3 != std::wstring::npos) options = description.substr(bar3 + 1);
         }
     }
+    bool topmost = options.find(L"topmost") != std::wstring::npos;
+    bool refusesHide = options.find(L"refuse-hide") != std::wstring::npos;
     bool slide = IsSlideClass(className);
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
@@ -96,9 +119,10 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);  // a second window of the same class reuses it
     DWORD style = slide ? WS_POPUP : WS_OVERLAPPEDWINDOW;
-    HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), style, x, y, width, height,
-                                  nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, className.c_str(), title.c_str(),
+                                  style, x, y, width, height, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
+    if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));
     UpdateWindow(window);
 }
 

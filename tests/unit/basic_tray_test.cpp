@@ -25,49 +25,75 @@ protected:
     }
     // What the shell was last asked to add.
     static const NOTIFYICONDATAW& Added() { return fake::ShellCalls().back().data; }
+    // An empty balloon: the icon is added without one (no NIF_INFO, no heading).
     static void ExpectTexts(const wchar_t* tip, const wchar_t* balloon, DWORD flags) {
         ASSERT_FALSE(fake::ShellCalls().empty());
         EXPECT_EQ(fake::ShellCalls().back().message, static_cast<DWORD>(NIM_ADD));
         EXPECT_STREQ(Added().szTip, tip);
         EXPECT_STREQ(Added().szInfo, balloon);
         EXPECT_EQ(Added().dwInfoFlags, flags);
-        EXPECT_STREQ(Added().szInfoTitle, L"Veilcast");
-        EXPECT_EQ(Added().uFlags, 0x17u);
+        bool withBalloon = balloon[0] != L'\0';
+        EXPECT_STREQ(Added().szInfoTitle, withBalloon ? L"Veilcast" : L"");
+        EXPECT_EQ(Added().uFlags, withBalloon ? 0x17u : 0x07u);
     }
 };
 
-TEST_F(BasicTrayTest, HeldWinHKeepsThePlainAddAndItsTexts) {
+// Win + H with the no-repeat flag; refused, once more without it.
+const char kRegisterWinH[] = "RegisterHotKey(main,0,16392,72)";
+const Calls kRegisterWinHRefused = {kRegisterWinH, "RegisterHotKey(main,0,8,72)"};
+
+Calls Then(Calls first, const Calls& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+TEST_F(BasicTrayTest, HeldWinHKeepsThePlainAddAndANewTaskbarBringsNoBalloon) {
     basic::RegisterFixedHotkey(g_mainWindow);
-    basic::AddTrayIcon(g_mainWindow);
-    EXPECT_EQ(fake::Calls(), (Calls{"RegisterHotKey(main,0,8,72)", "NotifyShell(add)"}));
+    basic::AddTrayIcon(g_mainWindow, true);
+    EXPECT_EQ(fake::Calls(), (Calls{kRegisterWinH, "NotifyShell(add)"}));
     ExpectTexts(L"Veilcast", basic::kBalloonText, NIIF_NONE);
 
-    // A new taskbar with the hotkey held: nothing registered, no delete, the same add.
+    // A new taskbar with the hotkey held: nothing registered, no delete, an add without balloon.
     fake::ClearCalls();
     basic::OnTaskbarCreated(g_mainWindow);
     EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(add)"}));
-    ExpectTexts(L"Veilcast", basic::kBalloonText, NIIF_NONE);
+    ExpectTexts(L"Veilcast", L"", NIIF_NONE);
+}
+
+TEST_F(BasicTrayTest, WinHIsHeldWhereTheSystemRefusesTheNoRepeatFlag) {
+    fake::RefuseNoRepeat(true);
+    basic::RegisterFixedHotkey(g_mainWindow);
+    EXPECT_EQ(fake::Calls(), kRegisterWinHRefused);
+    EXPECT_TRUE(basic::g_hotkeyHeld);
+}
+
+TEST_F(BasicTrayTest, TheEndOfTheSessionShowsAHiddenSlideShow) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
+    basic::OnEndSession(FALSE);
+    EXPECT_FALSE(fake::At(show).visible);
+    basic::OnEndSession(TRUE);
+    EXPECT_TRUE(fake::At(show).visible);
 }
 
 TEST_F(BasicTrayTest, RefusedWinHWarnsAndIsTriedAgainOnANewTaskbar) {
     fake::RefuseHotkeys(true);
     basic::RegisterFixedHotkey(g_mainWindow);
-    basic::AddTrayIcon(g_mainWindow);
+    basic::AddTrayIcon(g_mainWindow, true);
     ExpectTexts(kUnavailableTip, kUnavailableBalloon, NIIF_WARNING);
 
-    // Still refused: the state did not change, so the plain add stays plain.
+    // Still refused: the state did not change, so the plain add stays plain, and warns.
     fake::ClearCalls();
     basic::OnTaskbarCreated(g_mainWindow);
-    EXPECT_EQ(fake::Calls(), (Calls{"RegisterHotKey(main,0,8,72)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(), Then(kRegisterWinHRefused, {"NotifyShell(add)"}));
     ExpectTexts(kUnavailableTip, kUnavailableBalloon, NIIF_WARNING);
 
     // Freed: held now, and the old icon goes first so that the new texts can be added.
     fake::RefuseHotkeys(false);
     fake::ClearCalls();
     basic::OnTaskbarCreated(g_mainWindow);
-    EXPECT_EQ(fake::Calls(),
-              (Calls{"RegisterHotKey(main,0,8,72)", "NotifyShell(delete)", "NotifyShell(add)"}));
-    ExpectTexts(L"Veilcast", basic::kBalloonText, NIIF_NONE);
+    EXPECT_EQ(fake::Calls(), (Calls{kRegisterWinH, "NotifyShell(delete)", "NotifyShell(add)"}));
+    // Nothing left to warn of, and the display changes that send this message stay quiet.
+    ExpectTexts(L"Veilcast", L"", NIIF_NONE);
     EXPECT_EQ(fake::ShellCalls()[fake::ShellCalls().size() - 2].data.cbSize, 956u);
 }
 

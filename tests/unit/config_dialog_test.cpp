@@ -85,7 +85,7 @@ TEST_F(ConfigurationTest, UnchangedOkWritesBothKeysAgainAndLeavesTheIconAlone) {
     EXPECT_NE(File().find("HotkeyDisplayName=Win + Shift + H"), std::string::npos) << File();
     EXPECT_TRUE(fake::ShellCalls().empty());
     EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"UnregisterHotKey(main,0)",
-                                                       "RegisterHotKey(main,0,12,72)"}));
+                                                       "RegisterHotKey(main,0,16396,72)"}));
 }
 
 TEST_F(ConfigurationTest, CodeWithBitsAbove15IsReAddedAfterAnUnchangedOk) {
@@ -110,11 +110,25 @@ TEST_F(ConfigurationTest, ChangedCodeReAddsTheIconNamingTheNewHotkey) {
     EXPECT_EQ(fake::Hotkeys(), std::vector<std::string>{"0,120"});
 }
 
-TEST_F(ConfigurationTest, PrintScreenIsVkPrint) {
+TEST_F(ConfigurationTest, PrintScreenIsTheKeyTheKeyboardSends) {
     Setting(3144, L"Win + Shift + H");
-    Run([](HWND dialog) { Choose(dialog, true, false, false, true, kIndexOfPrintScreen); }, IDOK);
-    EXPECT_EQ(g_hotkeySetting.hotkeyCode, (MOD_WIN | MOD_ALT) << 8 | 0x2A);
-    EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Win + Alt + PrintScreen");
+    Run([](HWND dialog) { Choose(dialog, false, false, true, true, kIndexOfPrintScreen); }, IDOK);
+    EXPECT_EQ(g_hotkeySetting.hotkeyCode, 812);  // Ctrl + Alt with VK_SNAPSHOT
+    EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Ctrl + Alt + PrintScreen");
+    EXPECT_NE(File().find("Hotkey=812\r\n"), std::string::npos) << File();
+    EXPECT_EQ(fake::Hotkeys(), std::vector<std::string>{"3,44"});
+}
+
+TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresTheRightKey) {
+    Setting(0x32A, L"Ctrl + Alt + PrintScreen");  // as written before, with VK_PRINT
+    LRESULT selected = CB_ERR;
+    Run([&](HWND dialog) { selected = SendDlgItemMessageW(dialog, IDC_KEY, CB_GETCURSEL, 0, 0); },
+        IDOK);
+    EXPECT_EQ(selected, kIndexOfPrintScreen);
+    EXPECT_EQ(g_hotkeySetting.hotkeyCode, 812);
+    EXPECT_NE(File().find("Hotkey=812\r\n"), std::string::npos) << File();
+    // The code changed, so the tray names it again.
+    EXPECT_EQ(fake::ShellCalls().size(), 2u);
 }
 
 TEST_F(ConfigurationTest, CancelChangesNothingAndRegistersTheSameCodeAgain) {
@@ -235,21 +249,25 @@ TEST_F(ConfigurationTest, TheIconTellsEachOutcomeThePresenterMustKnow) {
         if (lock != INVALID_HANDLE_VALUE) CloseHandle(lock);
         lstrcpyW(g_settingsPath, path_.c_str());
 
-        // The registration always comes before the icon.
+        // The registration always comes before the icon; a refused one is tried a second time,
+        // without the no-repeat flag.
         const std::vector<std::string>& calls = fake::Calls();
-        ASSERT_GE(calls.size(), 2u);
+        const size_t registrations = c.refused ? 2 : 1;
+        ASSERT_GE(calls.size(), 1 + registrations);
         EXPECT_EQ(calls[0], "UnregisterHotKey(main,0)");
-        EXPECT_EQ(calls[1].substr(0, 15), "RegisterHotKey(");
+        for (size_t i = 1; i <= registrations; ++i)
+            EXPECT_EQ(calls[i].substr(0, 15), "RegisterHotKey(");
         EXPECT_EQ(g_hotkeyHeld, !c.refused);
         if (c.file == SettingsFile::HeldOpen)
             EXPECT_EQ(File(), before) << "unchanged byte for byte";
         if (c.file != SettingsFile::Writable && c.button == IDOK) EXPECT_TRUE(g_settingsUnsaved);
         if (c.tip[0] == L'\0') {
             EXPECT_TRUE(fake::ShellCalls().empty());
-            EXPECT_EQ(calls.size(), 2u);
+            EXPECT_EQ(calls.size(), 1 + registrations);
             continue;
         }
-        EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.end()),
+        EXPECT_EQ(std::vector<std::string>(calls.begin() + 1 + static_cast<long>(registrations),
+                                           calls.end()),
                   (std::vector<std::string>{"NotifyShell(delete)", "NotifyShell(add)"}));
         ASSERT_EQ(fake::ShellCalls().size(), 2u);
         const NOTIFYICONDATAW& added = fake::ShellCalls()[1].data;

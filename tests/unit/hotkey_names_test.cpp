@@ -31,7 +31,7 @@ TEST(KeyNameTable, EveryRowHasItsNameAndCodeInOrder) {
         {0x20, L"Space"},      {0x09, L"Tab"},     {0x1B, L"Esc"},     {0x0D, L"Enter"},
         {0x08, L"Backspace"},  {0x2E, L"Delete"},  {0x2D, L"Insert"},  {0x25, L"Left"},
         {0x27, L"Right"},      {0x26, L"Up"},      {0x28, L"Down"},    {0x21, L"Page Up"},
-        {0x22, L"Page Down"},  {0x24, L"Home"},    {0x23, L"END"},     {0x2A, L"PrintScreen"},
+        {0x22, L"Page Down"},  {0x24, L"Home"},    {0x23, L"END"},     {0x2C, L"PrintScreen"},
         {0x91, L"ScrollLock"}, {0x90, L"NumLock"}, {0x14, L"CapsLock"}};
     expected.insert(expected.end(), std::begin(rest), std::end(rest));
 

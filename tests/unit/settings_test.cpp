@@ -178,19 +178,44 @@ TEST(SettingsPath, BuildsOnlyFromAWholeModulePath) {
     }
 }
 
-TEST(HotkeyRegistration, TakesBits0To15AndDropsTheRest) {
+TEST(HotkeyRegistration, TakesBits0To15AndDropsTheRestWithoutAutoRepeat) {
     const struct {
         int code;
-        const char* registered;
-    } cases[] = {
-        {3144, "12,72"}, {884, "3,116"}, {3144 + 65536, "12,72"}, {-1, "255,255"}, {120, "0,120"}};
+        const char* registered;  // the modifiers with the no-repeat flag 0x4000, and the key
+    } cases[] = {{3144, "16396,72"},
+                 {884, "16387,116"},
+                 {3144 + 65536, "16396,72"},
+                 {-1, "16639,255"},
+                 {120, "16384,120"}};
     for (const auto& c : cases) {
         fake::Reset();
         g_hotkeySetting.hotkeyCode = c.code;
-        RegisterConfiguredHotkey(fake::MainWindow());
+        EXPECT_TRUE(RegisterConfiguredHotkey(fake::MainWindow()));
         EXPECT_EQ(fake::Calls(), std::vector<std::string>{"RegisterHotKey(main,0," +
                                                           std::string(c.registered) + ")"})
             << c.code;
+    }
+}
+
+TEST(HotkeyRegistration, TriesOnceWithoutTheNoRepeatFlagWhereTheSystemRefusesIt) {
+    const struct {
+        const char* what;
+        bool noRepeatRefused;
+        bool everythingRefused;
+        bool held;
+    } cases[] = {{"before Windows 7", true, false, true},
+                 {"held by another program", false, true, false}};
+    for (const auto& c : cases) {
+        fake::Reset();
+        fake::RefuseNoRepeat(c.noRepeatRefused);
+        fake::RefuseHotkeys(c.everythingRefused);
+        g_hotkeySetting.hotkeyCode = 3144;
+        // The held state is the second call's.
+        EXPECT_EQ(RegisterConfiguredHotkey(fake::MainWindow()), c.held) << c.what;
+        EXPECT_EQ(g_hotkeyHeld, c.held) << c.what;
+        EXPECT_EQ(fake::Calls(), (std::vector<std::string>{"RegisterHotKey(main,0,16396,72)",
+                                                           "RegisterHotKey(main,0,12,72)"}))
+            << c.what;
     }
 }
 

@@ -1,6 +1,8 @@
 // The order of the full edition's switch and the shape of its fade, on the scripted desktop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "doubles/fake_desktop.h"
 #include "switching/slide_show.h"
@@ -14,9 +16,11 @@ const int kFadeInAlphas[] = {0,   16,  32,  48,  64,  80,  96,  112,
 const int kFadeOutAlphas[] = {255, 239, 223, 207, 191, 175, 159, 143,
                               127, 111, 95,  79,  63,  47,  31,  15};
 
-Calls FadeSteps(const int (&alphas)[16]) {
+// `raised`: the curtain is put back on top, without activation, before every step.
+Calls FadeSteps(const int (&alphas)[16], bool raised = false) {
     Calls steps;
     for (int alpha : alphas) {
+        if (raised) steps.push_back("RaiseWithoutActivating(main)");
         steps.push_back("SetWindowAlpha(main," + std::to_string(alpha) + ")");
         steps.push_back("UpdateWindow(main)");
         steps.push_back("Sleep(30)");
@@ -57,13 +61,15 @@ TEST_F(ToggleTest, FadeInClimbsTo240AndFadeOutFallsTo15ThenHides) {
 TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheForegroundToTheDesktop) {
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
-    ToggleSlideShow();
-    EXPECT_EQ(fake::Actions(), Join({{"ShowWindow(frame,7)", "PlaceWindow(main,10,20,800,600)"},
-                                     kFadeInPreparation,
-                                     FadeSteps(kFadeInAlphas),
-                                     {"ShowWindow(show,0)", "SetForegroundWindow(desktop)"},
-                                     FadeSteps(kFadeOutAlphas),
-                                     {"ShowWindow(main,0)"}}));
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_EQ(fake::Actions(),
+              Join({{"ShowWindow(frame,7)", "EnterPerMonitorDpiAwareness()",
+                     "PlaceWindow(main,10,20,800,600)", "RestoreDpiAwareness(unaware)"},
+                    kFadeInPreparation,
+                    FadeSteps(kFadeInAlphas),
+                    {"ShowWindow(show,0)", "SetForegroundWindow(desktop)"},
+                    FadeSteps(kFadeOutAlphas),
+                    {"ShowWindow(main,0)"}}));
     EXPECT_FALSE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(frame).minimised);
     EXPECT_EQ(fake::Now(), 960u);
@@ -73,11 +79,13 @@ TEST_F(ToggleTest, ShowFadesAtTheLastPlacementAndForegroundsTheSlideShow) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     ToggleSlideShow();  // hides, and places the curtain
     fake::ClearCalls();
-    ToggleSlideShow();
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    // The slide show takes the foreground behind the curtain, which stays above it, top-most
+    // slide show or not, through the whole fade-out.
     EXPECT_EQ(fake::Actions(), Join({kFadeInPreparation,
                                      FadeSteps(kFadeInAlphas),
-                                     {"ShowWindow(show,5)"},
-                                     FadeSteps(kFadeOutAlphas),
+                                     {"ShowWindow(show,5)", "SetForegroundWindow(show)"},
+                                     FadeSteps(kFadeOutAlphas, true),
                                      {"ShowWindow(main,0)", "SetForegroundWindow(show)"}}));
     EXPECT_TRUE(fake::At(show).visible);
     RECT curtain = fake::At(fake::MainWindow()).rect;
@@ -158,6 +166,74 @@ TEST_F(ToggleTest, MinimisedSlideShowCountsAsShownAndIsHidden) {
     fake::At(show).minimised = true;
     ToggleSlideShow();
     EXPECT_FALSE(fake::At(show).visible);
+}
+
+TEST_F(ToggleTest, AProgramThatDoesNotAnswerIsAskedFirstAndLeftAsItIs) {
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "shown" : "hidden");
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", visible);
+        fake::At(show).hung = true;
+        fake::ClearCalls();
+        DWORD before = fake::Now();
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
+        // The question is the first thing asked of it, before the frame is minimised.
+        const Calls& calls = fake::Calls();
+        ASSERT_GE(calls.size(), 2u);
+        EXPECT_EQ(calls[calls.size() - 2], "AnswersWithin(show,500)");
+        EXPECT_EQ(calls.back(), "IsWindow(show)");
+        EXPECT_TRUE(fake::Actions().empty());
+        EXPECT_FALSE(fake::At(frame).minimised);
+        EXPECT_EQ(fake::At(show).visible, visible);
+        EXPECT_EQ(fake::Now() - before, 500u) << "only the question's own wait";
+        fake::At(show).exists = false;
+    }
+}
+
+TEST_F(ToggleTest, AnAnsweringProgramIsAskedBeforeTheFrameIsMinimised) {
+    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    fake::AddWindow("show", L"screenClass", L"Deck");
+    ToggleSlideShow();
+    const Calls& calls = fake::Calls();
+    auto probe = std::find(calls.begin(), calls.end(), "AnswersWithin(show,500)");
+    auto minimise = std::find(calls.begin(), calls.end(), "ShowWindow(frame,7)");
+    ASSERT_NE(probe, calls.end());
+    EXPECT_LT(probe, minimise);
+}
+
+TEST_F(ToggleTest, ASlideShowThatGoesAwayWhileAskedIsNoSlideShow) {
+    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::At(show).vanishBefore = "AnswersWithin";
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::Actions().empty());
+}
+
+TEST_F(ToggleTest, AHideWithoutEffectKeepsTheForegroundFadesOutAndIsReported) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
+    fake::At(show).refusesHide = true;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
+    EXPECT_EQ(fake::Actions(),
+              Join({{"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,10,20,800,600)",
+                     "RestoreDpiAwareness(unaware)"},
+                    kFadeInPreparation,
+                    FadeSteps(kFadeInAlphas),
+                    {"ShowWindow(show,0)"},
+                    FadeSteps(kFadeOutAlphas),
+                    {"ShowWindow(main,0)"}}));
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_FALSE(fake::At(fake::MainWindow()).visible);
+}
+
+TEST_F(ToggleTest, WithoutPerThreadDpiTheCurtainIsPlacedAsBefore) {
+    fake::SetThreadDpiAvailable(false);
+    fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
+    ToggleSlideShow();
+    const Calls actions = fake::Actions();
+    EXPECT_EQ(Calls(actions.begin(), actions.begin() + 3),
+              (Calls{"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,10,20,800,600)",
+                     "RestoreDpiAwareness(null)"}));
+    EXPECT_EQ(fake::ThreadDpi(), "unaware");
 }
 
 TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {

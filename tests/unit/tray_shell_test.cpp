@@ -12,12 +12,31 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// The main window here is a real one, which the scripted desktop names "?".
-const char kRegisterDefault[] = "RegisterHotKey(?,0,12,72)";
+// The main window here is a real one, which the scripted desktop names "?". A refused
+// registration is tried again without the no-repeat flag.
+const Calls kRegisterRefused = {"RegisterHotKey(?,0,16396,72)", "RegisterHotKey(?,0,12,72)"};
+const char kRegisterDefault[] = "RegisterHotKey(?,0,16396,72)";
 
 const wchar_t kUnavailableBalloon[] =
     L"Hot-key \"Win + Shift + H\" cannot be used: another program or Windows holds it. Choose "
     L"another one in Configuration.";
+
+Calls Join(Calls first, const Calls& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Logs the creation of the main window, with the thread's DPI awareness at that moment.
+LRESULT CALLBACK LogMainWindowCreation(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        wchar_t className[64] = L"";
+        GetClassNameW(reinterpret_cast<HWND>(wParam), className, 64);
+        if (lstrcmpW(className, g_classNameText) == 0) {
+            fake::Record("CreateWindow(" + fake::ThreadDpi() + ")");
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 class TrayShellTest : public ::testing::Test {
 protected:
@@ -25,12 +44,17 @@ protected:
         fake::Reset();
         fake::RefuseHotkeys(RefusedAtStart());
         fake::ShellCalls().clear();
+        BeforeStart();
         HINSTANCE instance = GetModuleHandleW(nullptr);
         LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
         lstrcpyW(g_classNameText, L"VEILCAST_UNIT_TEST");
         RegisterMainClass(instance);
+        HHOOK hook =
+            SetWindowsHookExW(WH_CBT, LogMainWindowCreation, nullptr, GetCurrentThreadId());
         ASSERT_TRUE(StartInstance(instance));
+        UnhookWindowsHookEx(hook);
     }
+    virtual void BeforeStart() {}
     void TearDown() override {
         if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
         MSG message;
@@ -78,16 +102,128 @@ TEST_F(TrayShellTest, StartUpDeletesThenAddsTheExactStructure) {
     EXPECT_FALSE(IsWindowVisible(g_mainWindow));
 }
 
+TEST_F(TrayShellTest, StartUpCreatesTheCurtainPerMonitorAwareAndPutsTheThreadBack) {
+    EXPECT_EQ(fake::Calls(), (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
+                                    "RestoreDpiAwareness(unaware)", "RunsElevated()",
+                                    kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::ThreadDpi(), "unaware") << "the dialog must keep the program's awareness";
+}
+
+class ElevatedStartTest : public TrayShellTest {
+protected:
+    void BeforeStart() override { fake::SetElevated(true); }
+};
+
+TEST_F(ElevatedStartTest, LetsTheShellsAndASecondStartsMessagesThrough) {
+    const std::string filter = "AllowMessageThroughFilter(?,";
+    EXPECT_EQ(fake::Calls(),
+              (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
+                     "RestoreDpiAwareness(unaware)", "RunsElevated()",
+                     filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
+                     kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+}
+
+class NoThreadDpiStartTest : public TrayShellTest {
+protected:
+    void BeforeStart() override { fake::SetThreadDpiAvailable(false); }
+};
+
+TEST_F(NoThreadDpiStartTest, StartsAsBeforeWhereTheSystemHasNoPerThreadDpi) {
+    Calls calls = fake::Calls();
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 3),
+              (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(unaware)",
+                     "RestoreDpiAwareness(null)"}));
+    EXPECT_TRUE(IsWindow(g_mainWindow));
+}
+
 TEST_F(TrayShellTest, RefreshAndTaskbarCreatedEachReAddTheIcon) {
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
     ExpectDeleteThenAdd(2);
+    // A second start shows the balloon, as at start-up.
+    const NOTIFYICONDATAW& refreshed = fake::ShellCalls()[3].data;
+    EXPECT_EQ(refreshed.uFlags, 0x17u);
+    EXPECT_STREQ(refreshed.szInfo,
+                 L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.");
     SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
     ExpectDeleteThenAdd(4);
     // A held hotkey is not registered again.
     EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)",
                                     "NotifyShell(delete)", "NotifyShell(add)"}));
-    EXPECT_STREQ(fake::ShellCalls()[5].data.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
+    // The shell sends that one at every change of the display: no balloon, nothing else differs.
+    const NOTIFYICONDATAW& quiet = fake::ShellCalls()[5].data;
+    EXPECT_EQ(quiet.uFlags, 0x07u);
+    EXPECT_STREQ(quiet.szInfo, L"");
+    EXPECT_STREQ(quiet.szInfoTitle, L"");
+    EXPECT_EQ(quiet.dwInfoFlags, 0u);
+    EXPECT_EQ(quiet.cbSize, 956u);
+    EXPECT_EQ(quiet.hWnd, g_mainWindow);
+    EXPECT_EQ(quiet.uCallbackMessage, 1025u);
+    EXPECT_NE(quiet.hIcon, nullptr);
+    EXPECT_STREQ(quiet.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
+}
+
+TEST_F(TrayShellTest, ANewTaskbarStillWarnsOfAChoiceThatCouldNotBeSaved) {
+    g_settingsUnsaved = true;
+    SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+    g_settingsUnsaved = false;
+    ExpectDeleteThenAdd(2);
+    const NOTIFYICONDATAW& d = fake::ShellCalls()[3].data;
+    EXPECT_EQ(d.uFlags, 0x17u);
+    EXPECT_STREQ(d.szInfo,
+                 L"Hot-key \"Win + Shift + H\" holds until Veilcast ends: the settings "
+                 L"file could not be written.");
+    EXPECT_EQ(d.dwInfoFlags, static_cast<DWORD>(NIIF_WARNING));
+}
+
+// A press whose switch could not be made re-adds the icon with a warning balloon; the tooltip
+// stays the one in force.
+TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
+    const struct {
+        const char* what;
+        bool hung;
+        bool refusesHide;
+        const wchar_t* balloon;
+    } cases[] = {
+        {"the program does not answer", true, false,
+         L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey again "
+         L"when it responds."},
+        {"the hide has no effect", false, true,
+         L"The slide show could not be hidden: the presentation program may run as "
+         L"administrator. Start Veilcast the same way."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+        fake::At(show).hung = c.hung;
+        fake::At(show).refusesHide = c.refusesHide;
+        fake::ShellCalls().clear();
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        ExpectDeleteThenAdd(0);
+        const NOTIFYICONDATAW& d = fake::ShellCalls()[1].data;
+        EXPECT_STREQ(d.szInfo, c.balloon);
+        EXPECT_EQ(d.dwInfoFlags, static_cast<DWORD>(NIIF_WARNING));
+        EXPECT_EQ(d.uFlags, 0x17u);
+        EXPECT_STREQ(d.szInfoTitle, L"Veilcast");
+        EXPECT_STREQ(d.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
+        EXPECT_TRUE(fake::At(show).visible);
+        fake::At(show).exists = false;
+    }
+    // A press that switches tells nothing.
+    fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::ShellCalls().clear();
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    EXPECT_TRUE(fake::ShellCalls().empty());
+}
+
+TEST_F(TrayShellTest, TheEndOfTheSessionShowsAHiddenSlideShow) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
+    SendMessageW(g_mainWindow, WM_ENDSESSION, FALSE, 0);  // the end was called off
+    EXPECT_FALSE(fake::At(show).visible);
+    SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, 0);
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_TRUE(IsWindow(g_mainWindow));
 }
 
 TEST_F(TrayShellTest, TrayCallbacksOtherThanTheRightPressDoNothing) {
@@ -141,13 +277,19 @@ TEST_F(RefusedHotkeyTest, StartUpWarnsInTooltipAndBalloonAndNothingElseDiffers) 
 TEST_F(RefusedHotkeyTest, SecondStartAndNewTaskbarTryAgainBeforeTheIconIsAdded) {
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
-    EXPECT_EQ(fake::Calls(), (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(), Join(kRegisterRefused, {"NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(LastAdd().szInfo, kUnavailableBalloon);
+    // A new taskbar while still refused: the warning comes all the same.
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+    EXPECT_EQ(fake::Calls(), Join(kRegisterRefused, {"NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_STREQ(LastAdd().szInfo, kUnavailableBalloon);
+    EXPECT_EQ(LastAdd().uFlags, 0x17u);
 
     // The other program let go of the combination.
     fake::RefuseHotkeys(false);
     fake::ClearCalls();
-    SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+    SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
     EXPECT_EQ(fake::Calls(), (Calls{kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey is Win + Shift + H)");
     EXPECT_STREQ(LastAdd().szInfo,
