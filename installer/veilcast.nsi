@@ -2,6 +2,7 @@
 ; file beside, Start menu and Startup shortcuts, and an entry in the list of installed apps.
 ; scripts/release.sh builds it:
 ;   makensis /DVERSION=x.y.z /DPROGRAMS=<folder with the programs and texts> /DOUTFILE=<exe>
+;            [/DSIGN_SCRIPT=<scripts/sign.sh>]   the uninstaller is signed as it is written
 Unicode true
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
@@ -17,6 +18,9 @@ RequestExecutionLevel user
 ; Under Program Files the program could not write its settings file: per user, beside the app.
 InstallDir "$LOCALAPPDATA\Programs\Veilcast"
 SetCompressor /SOLID lzma
+!ifdef SIGN_SCRIPT
+!uninstfinalize 'bash "${SIGN_SCRIPT}" "%1"' = 0
+!endif
 
 VIProductVersion "${VERSION}.0"
 VIFileVersion "${VERSION}.0"

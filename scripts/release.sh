@@ -5,6 +5,11 @@
 # wherever and whenever it is built: no time stamps or build paths in the programs, and the
 # archive's member times come from the commit (SOURCE_DATE_EPOCH).
 #   release.sh [DIST]    VEILCAST_RELEASE_BUILD names the build folder (default build-release)
+# With VEILCAST_SIGN_PKCS12 (and VEILCAST_SIGN_PASSWORD, VEILCAST_SIGN_TIMESTAMP_URL: see
+# scripts/sign.sh) both programs, the uninstaller and the installer are signed; without it
+# nothing is, and every file is what it was before signing existed.
+# With VEILCAST_RELEASE_BASE_URL (the address the release's files are downloaded from) it also
+# writes the winget manifests under DIST/winget and the Scoop manifest under DIST/scoop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
@@ -12,6 +17,7 @@ build=${VEILCAST_RELEASE_BUILD:-$root/build-release}
 
 bash "$root/scripts/install-deps.sh"
 epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
+signing=${VEILCAST_SIGN_PKCS12:+yes}
 rm -rf "$build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DVEILCAST_TESTS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
@@ -22,6 +28,11 @@ name=Veilcast-$version-win32
 stage=$build/stage
 mkdir -p "$stage/$name"
 cp "$build/bin/Veilcast.exe" "$build/bin/VeilcastBasic.exe" "$stage/$name/"
+if [ -n "$signing" ]; then
+  # The signing time, also for the uninstaller that makensis signs.
+  export SOURCE_DATE_EPOCH=$epoch
+  bash "$root/scripts/sign.sh" "$stage/$name/Veilcast.exe" "$stage/$name/VeilcastBasic.exe"
+fi
 # The user's guide is the README's first part, as plain text that Notepad reads.
 sed -n '/^<!-- user guide -->$/,/^<!-- end of user guide -->$/p' "$root/README.md" |
   grep -v -e "^<!--" -e "^!\[" | cat -s | sed 's/$/\r/' >"$stage/$name/README.txt"
@@ -35,9 +46,21 @@ rm -f "$zip"
 # libarchive also stores each file's change time, which no command sets: fix every time field.
 strip-nondeterminism -t zip --timestamp="$epoch" "$zip" >/dev/null
 installer="Veilcast-$version-installer.exe"
+sign_uninstaller=()
+if [ -n "$signing" ]; then sign_uninstaller=(-DSIGN_SCRIPT="$root/scripts/sign.sh"); fi
 makensis -V2 -DVERSION="$version" -DPROGRAMS="$stage/$name" -DOUTFILE="$dist/$installer" \
-  "$root/installer/veilcast.nsi" >"$build.installer.log" 2>&1 || { cat "$build.installer.log"; exit 1; }
+  "${sign_uninstaller[@]}" "$root/installer/veilcast.nsi" >"$build.installer.log" 2>&1 ||
+  { cat "$build.installer.log"; exit 1; }
+if [ -n "$signing" ]; then bash "$root/scripts/sign.sh" "$dist/$installer"; fi
 (cd "$dist" && sha256sum "$name.zip" "$installer" >SHA256SUMS)
+if [ -n "${VEILCAST_RELEASE_BASE_URL:-}" ]; then
+  /usr/bin/python3 "$root/scripts/write-listings.py" "$dist" "$version" "$VEILCAST_RELEASE_BASE_URL"
+fi
+if [ -n "$signing" ]; then
+  echo "release: signed (Veilcast.exe, VeilcastBasic.exe, the uninstaller and the installer)"
+else
+  echo "release: unsigned (VEILCAST_SIGN_PKCS12 is not set)"
+fi
 echo "release: $zip"
 echo "release: $dist/$installer"
 echo "release: $dist/SHA256SUMS"

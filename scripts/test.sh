@@ -12,11 +12,16 @@ bash "$root/scripts/check-format.sh"
 
 # The release, built twice and compared; its unpacked programs are tested with the others.
 bash "$root/scripts/check-reproducible.sh" "$build.release"
+# The signed release, with a throwaway certificate; its programs and installer are tested too.
+bash "$root/scripts/check-signing.sh" "$build.signing" "$build.release"
 
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
   -DVEILCAST_UNPACKED_RELEASE="$(ls -d "$build.release"/unpacked/Veilcast-*-win32)" \
   -DVEILCAST_INSTALLER="$(ls "$build.release"/dist/Veilcast-*-installer.exe)" \
+  -DVEILCAST_SIGNED_RELEASE="$(ls -d "$build.signing"/unpacked/Veilcast-*-win32)" \
+  -DVEILCAST_SIGNED_INSTALLER="$(ls "$build.signing"/dist/Veilcast-*-installer.exe)" \
+  -DVEILCAST_UNINSTALLER_COPY="$build.signing/Uninstall.exe" \
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)"
 
@@ -33,4 +38,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "
   bash -c 'ctest --output-on-failure && echo "clang-built unit tests:" &&
     "$0" "$1/bin/unit_tests.exe"' "$root/scripts/wine-run.sh" "$build.clang"
 
+bash "$root/scripts/check-signing.sh" --uninstaller "$build.signing" "$build.signing/Uninstall.exe"
 bash "$root/scripts/tidy.sh" "$build.tidy"

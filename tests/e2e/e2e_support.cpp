@@ -73,10 +73,11 @@ std::wstring EnvironmentValue(const wchar_t* name) {
     return length && length < MAX_PATH ? value : L"";
 }
 
-std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder) {
+std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder,
+                         const std::wstring& from) {
     std::wstring target = folder + fileName;
     // Fails only while a copy started from there still runs: that one is this build already.
-    CopyFileW((BinFolder() + fileName).c_str(), target.c_str(), FALSE);
+    CopyFileW((from + fileName).c_str(), target.c_str(), FALSE);
     return target;
 }
 

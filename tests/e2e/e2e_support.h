@@ -19,8 +19,10 @@ std::wstring TempFolder();
 std::wstring NewScratchFolder();
 // The value of an environment variable, or empty when it is unset (or longer than MAX_PATH).
 std::wstring EnvironmentValue(const wchar_t* name);
-// Copies the current build of a program into `folder` and returns its path there.
-std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder);
+// Copies the current build of a program (or the one in `from`) into `folder` and returns its
+// path there.
+std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder,
+                         const std::wstring& from = BinFolder());
 std::wstring ReadTextFile(const std::wstring& path);
 void WriteTextFile(const std::wstring& path, const std::string& text);
 bool FileExists(const std::wstring& path);

@@ -94,6 +94,10 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     EXPECT_TRUE(FileExists(Installed(L"README.txt")));
     EXPECT_TRUE(FileExists(Installed(L"LICENSE.txt")));
     EXPECT_TRUE(FileExists(Installed(L"Uninstall.exe")));
+    // For the signature check that runs outside Wine (scripts/check-signing.sh).
+    std::wstring keep = EnvironmentValue(L"VEILCAST_UNINSTALLER_COPY");
+    if (!keep.empty())
+        EXPECT_TRUE(CopyFileW(Installed(L"Uninstall.exe").c_str(), keep.c_str(), FALSE));
     EXPECT_FALSE(FileExists(Installed(L"VeilcastBasic.exe"))) << "Basic is off by default";
     EXPECT_TRUE(FileExists(ShellFolder(CSIDL_STARTUP) + L"\\Veilcast.lnk"));
     EXPECT_TRUE(FileExists(ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast\\Veilcast.lnk"));

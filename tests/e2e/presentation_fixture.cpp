@@ -23,8 +23,8 @@ void PresentationTest::StartPresentation(const std::wstring& windows) {
     }));
 }
 
-Process PresentationTest::StartProgram(const wchar_t* program) {
-    Process process = Start(CopyProgram(program, folder_));
+Process PresentationTest::StartProgram(const wchar_t* program, const std::wstring& from) {
+    Process process = Start(CopyProgram(program, folder_, from));
     EXPECT_TRUE(process.handle);
     main_ = WaitForMainWindow(process);
     EXPECT_TRUE(main_) << "no main window";

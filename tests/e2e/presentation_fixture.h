@@ -22,8 +22,10 @@ protected:
 
     // Starts the stand-in with these windows ("CLASS|TITLE|x,y,w,h", quoted).
     void StartPresentation(const std::wstring& windows);
-    // Starts Veilcast (or `program`) from the scratch folder and waits for its main window.
-    Process StartProgram(const wchar_t* program = L"Veilcast.exe");
+    // Starts Veilcast (or `program`, copied from `from`) from the scratch folder and waits for its
+    // main window.
+    Process StartProgram(const wchar_t* program = L"Veilcast.exe",
+                         const std::wstring& from = BinFolder());
     void StartVeilcast() { veilcast_ = StartProgram(); }
     std::wstring SettingsPath() const { return folder_ + L"Veilcast.exe.ini"; }
 

@@ -122,7 +122,12 @@ TEST_F(ConfigurationTest, PrintScreenIsTheKeyTheKeyboardSends) {
 TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresTheRightKey) {
     Setting(0x32A, L"Ctrl + Alt + PrintScreen");  // as written before, with VK_PRINT
     LRESULT selected = CB_ERR;
-    Run([&](HWND dialog) { selected = SendDlgItemMessageW(dialog, IDC_KEY, CB_GETCURSEL, 0, 0); },
+    Run(
+        [&](HWND dialog) {
+            selected = SendDlgItemMessageW(dialog, IDC_KEY, CB_GETCURSEL, 0, 0);
+            // Without a selection OK would be refused and leave the dialog open.
+            if (selected == CB_ERR) Press(dialog, IDCANCEL);
+        },
         IDOK);
     EXPECT_EQ(selected, kIndexOfPrintScreen);
     EXPECT_EQ(g_hotkeySetting.hotkeyCode, 812);

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The signed release, with a throwaway self-signed code-signing certificate: built twice from
+# two folders and compared byte for byte, every signature verified (and a changed byte refused),
+# the password nowhere in the output, the listings checked against the files; and the unsigned
+# release, built with the signing code taken out of the tree, compared with REPRODUCIBLE's
+# (the unsigned release check-reproducible.sh made). Leaves the signed programs unpacked in
+# OUT/unpacked and the installer in OUT/dist for the tests under Wine.
+#   check-signing.sh OUT REPRODUCIBLE
+#   check-signing.sh --uninstaller OUT FILE   verifies the uninstaller a signed install left
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+verify() {  # verify CERT FILE
+  osslsigncode verify -CAfile "$1" -in "$2" >"$2.verify.log" 2>&1 ||
+    { cat "$2.verify.log"; echo "signing: $2 does not verify" >&2; exit 1; }
+  rm -f "$2.verify.log"
+}
+if [ "$1" = --uninstaller ]; then
+  verify "$2/key/cert.pem" "$3"
+  echo "signing: the uninstaller that the signed installer wrote verifies"
+  exit 0
+fi
+out=$1
+reproducible=$2
+start=$(date +%s)
+rm -rf "$out" && mkdir -p "$out/key" "$out/copy" "$out/unsigned"
+export SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct)
+tree() {  # the work tree as it is, committed or not, but no build output
+  (cd "$root" && git ls-files -co --exclude-standard -z |
+    tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
+}
+
+password=$(openssl rand -hex 16)
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$out/key/key.pem" -out "$out/key/cert.pem" \
+  -days 30 -subj "/CN=Veilcast test signing" -addext "extendedKeyUsage=codeSigning" \
+  -addext "keyUsage=digitalSignature" >/dev/null 2>&1
+openssl pkcs12 -export -inkey "$out/key/key.pem" -in "$out/key/cert.pem" \
+  -out "$out/key/signing.p12" -passout "pass:$password"
+
+# Two signed builds, from the tree and from a copy of it.
+tree "$out/copy"
+export VEILCAST_SIGN_PKCS12=$out/key/signing.p12 VEILCAST_SIGN_PASSWORD=$password
+base=https://downloads.example.org/veilcast
+export VEILCAST_RELEASE_BASE_URL=$base
+VEILCAST_RELEASE_BUILD="$out/build-a" bash "$root/scripts/release.sh" "$out/dist" >"$out/release-a.log" 2>&1 ||
+  { cat "$out/release-a.log"; exit 1; }
+VEILCAST_RELEASE_BUILD="$out/build-b" bash "$out/copy/scripts/release.sh" "$out/dist-b" >"$out/release-b.log" 2>&1 ||
+  { cat "$out/release-b.log"; exit 1; }
+unset VEILCAST_SIGN_PKCS12 VEILCAST_SIGN_PASSWORD VEILCAST_RELEASE_BASE_URL
+grep -q "^release: signed" "$out/release-a.log" || { echo "signing: release.sh did not say it signed" >&2; exit 1; }
+diff -r "$out/dist" "$out/dist-b" >/dev/null || { echo "signing: two signed builds differ" >&2; exit 1; }
+if grep -rqF "$password" "$out/dist" "$out"/release-*.log "$out"/build-a*.log "$out/build-a"; then
+  echo "signing: the password was written out" >&2
+  exit 1
+fi
+
+zip=$(cd "$out/dist" && ls Veilcast-*-win32.zip)
+installer=$(cd "$out/dist" && ls Veilcast-*-installer.exe)
+version=${zip#Veilcast-}
+version=${version%-win32.zip}
+unzip -q "$out/dist/$zip" -d "$out/unpacked"
+programs=$out/unpacked/Veilcast-$version-win32
+for file in "$programs/Veilcast.exe" "$programs/VeilcastBasic.exe" "$out/dist/$installer"; do
+  verify "$out/key/cert.pem" "$file"
+done
+cp "$programs/Veilcast.exe" "$out/changed.exe"
+printf '\x5a' | dd of="$out/changed.exe" bs=1 seek=4096 conv=notrunc status=none
+if osslsigncode verify -CAfile "$out/key/cert.pem" -in "$out/changed.exe" >/dev/null 2>&1; then
+  echo "signing: a changed byte still verifies" >&2
+  exit 1
+fi
+/usr/bin/python3 "$root/scripts/check-listings.py" "$out/dist" "$version" "$base"
+
+# Unsigned, from a tree without the signing code: the same bytes as the reproducible release.
+tree "$out/unsigned"
+rm "$out/unsigned/scripts/sign.sh" "$out/unsigned/scripts/write-listings.py"
+sed -i '/^!ifdef SIGN_SCRIPT$/,/^!endif$/d' "$out/unsigned/installer/veilcast.nsi"
+VEILCAST_RELEASE_BUILD="$out/build-unsigned" bash "$out/unsigned/scripts/release.sh" \
+  "$out/dist-unsigned" >"$out/release-unsigned.log" 2>&1 || { cat "$out/release-unsigned.log"; exit 1; }
+cmp -s "$out/dist-unsigned/SHA256SUMS" "$reproducible/dist/SHA256SUMS" ||
+  { echo "signing: the unsigned release is not what it is without the signing code" >&2; exit 1; }
+echo "signing: two signed builds are byte-identical and verify; unsigned unchanged ($(( $(date +%s) - start )) s)"
