@@ -11,6 +11,8 @@ HWND FindWindowByClass(const wchar_t* className);
 void EnumTopLevelWindows(WNDENUMPROC callback, LPARAM data);
 void ReadClassName(HWND window, wchar_t* buffer, int capacity);
 void ReadWindowTitle(HWND window, wchar_t* buffer, int capacity);
+// The window's style bits (WS_*); 0 for a window that has gone away.
+DWORD ReadWindowStyle(HWND window);
 bool IsWindow(HWND window);
 bool IsWindowVisible(HWND window);
 void ShowWindow(HWND window, int command);

@@ -26,6 +26,10 @@ void ReadWindowTitle(HWND window, wchar_t* buffer, int capacity) {
     ::GetWindowTextW(window, buffer, capacity);
 }
 
+DWORD ReadWindowStyle(HWND window) {
+    return static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE));
+}
+
 bool IsWindow(HWND window) { return ::IsWindow(window) != FALSE; }
 
 bool IsWindowVisible(HWND window) { return ::IsWindowVisible(window) != FALSE; }

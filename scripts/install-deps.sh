@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on a Debian machine: the MinGW-w64 cross
 # compiler, 32-bit Wine, Xvfb, CMake and googletest's sources; clang, clang-tidy and
 # clang-format for the second build and the checks; what the release takes to be
-# reproducible and signed, and what checks its listings. Safe to run again.
+# reproducible and signed, and what checks its listings; npm, which fetches the PDF viewer the
+# tests open. Safe to run again.
 set -euo pipefail
 
 need=()
@@ -22,6 +23,7 @@ command -v clang-format               >/dev/null || need+=(clang-format)
 command -v strip-nondeterminism       >/dev/null || need+=(strip-nondeterminism)
 command -v unzip                      >/dev/null || need+=(unzip)
 command -v makensis                   >/dev/null || need+=(nsis)
+command -v npm                        >/dev/null || need+=(npm)  # fetches the tests' PDF viewer
 command -v osslsigncode               >/dev/null || need+=(osslsigncode)
 command -v openssl                    >/dev/null || need+=(openssl)
 /usr/bin/python3 -c "import yaml" 2>/dev/null  || need+=(python3-yaml)

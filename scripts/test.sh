@@ -15,8 +15,12 @@ bash "$root/scripts/check-reproducible.sh" "$build.release"
 # The signed release, with a throwaway certificate; its programs and installer are tested too.
 bash "$root/scripts/check-signing.sh" "$build.signing" "$build.release"
 
+# The real PDF viewer that the deck tests open, fetched once into the build folder.
+viewer=$(bash "$root/scripts/fetch-pdf-viewer.sh" "$build/pdf-viewer")
+
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$root/scripts/wine-run.sh" \
+  -DVEILCAST_PDF_VIEWER="$viewer" \
   -DVEILCAST_UNPACKED_RELEASE="$(ls -d "$build.release"/unpacked/Veilcast-*-win32)" \
   -DVEILCAST_INSTALLER="$(ls "$build.release"/dist/Veilcast-*-installer.exe)" \
   -DVEILCAST_SIGNED_RELEASE="$(ls -d "$build.signing"/unpacked/Veilcast-*-win32)" \

@@ -54,8 +54,9 @@ SwitchOutcome ToggleSlideShow() {
         platform::IsWindow(slideShow)) {
         return SwitchOutcome::NotAnswering;
     }
-    MinimiseFrameBesideSlideShow(frame, slideShow);
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
+    // The PDF viewer's one window is the deck: no frame is minimised for it.
+    if (!IsPdfViewerWindow(slideShow)) MinimiseFrameBesideSlideShow(frame, slideShow);
 
     if (platform::IsWindowVisible(slideShow)) return HideSlideShow(slideShow);
     ShowSlideShow(slideShow);

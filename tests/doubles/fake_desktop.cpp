@@ -148,6 +148,11 @@ void ReadWindowTitle(HWND handle, wchar_t* buffer, int capacity) {
     if (window) fake::CopyCut(window->title, buffer, capacity);
 }
 
+DWORD ReadWindowStyle(HWND handle) {
+    fake::Window* window = Enter("ReadWindowStyle", handle);
+    return window ? window->style : 0;
+}
+
 bool IsWindow(HWND handle) { return Enter("IsWindow", handle) != nullptr; }
 
 bool IsWindowVisible(HWND handle) {

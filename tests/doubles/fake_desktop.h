@@ -23,6 +23,7 @@ struct Window {
     bool hung = false;
     // A hide has no effect on it (an elevated program's window).
     bool refusesHide = false;
+    DWORD style = 0;
 };
 
 // Forgets all windows, calls, hotkeys and time. The main window and the desktop are there.

@@ -12,7 +12,14 @@ struct Listed {
     std::wstring className;
     std::wstring title;
     const char* vanishBefore;
+    DWORD style = 0;
+    bool visible = true;
 };
+
+const std::wstring kViewer = L"SUMATRA_PDF_FRAME";
+// As measured with the real viewer: presentation mode, and its ordinary window.
+constexpr DWORD kPresentationStyle = 0x170B0000;
+constexpr DWORD kOrdinaryStyle = WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_CLIPCHILDREN;
 
 struct FinderCase {
     const char* what;
@@ -33,8 +40,9 @@ TEST_P(FinderTest, TakesTheExpectedWindow) {
     fake::Reset();
     g_mainWindow = fake::MainWindow();
     for (const Listed& listed : GetParam().windows) {
-        HWND window = fake::AddWindow(listed.name, listed.className, listed.title);
+        HWND window = fake::AddWindow(listed.name, listed.className, listed.title, listed.visible);
         fake::At(window).vanishBefore = listed.vanishBefore;
+        fake::At(window).style = listed.style;
     }
     HWND found = FindSlideShowWindow();
     // A window that went away is never handed out.
@@ -78,6 +86,36 @@ const FinderCase kFinderCases[] = {
      "dlg"},
     {"unreadable title, then gone", {{"gone", L"screenClass", L"A", "ReadWindowTitle"}}, "null"},
     {"nothing at all", {}, "null"},
+    {"PDF deck in presentation mode",
+     {{"deck", kViewer, L"deck.pdf - SumatraPDF", "", kPresentationStyle}},
+     "deck"},
+    {"hidden PDF deck",
+     {{"deck", kViewer, L"deck.pdf - SumatraPDF", "", kPresentationStyle, false}},
+     "deck"},
+    {"ordinary PDF viewer window never",
+     {{"viewer", kViewer, L"deck.pdf - SumatraPDF", "", kOrdinaryStyle}},
+     "null"},
+    {"hidden ordinary PDF viewer window never",
+     {{"viewer", kViewer, L"a.pdf", "", WS_CAPTION, false}},
+     "null"},
+    {"ordinary viewer skipped for the deck",
+     {{"viewer", kViewer, L"a.pdf", "", kOrdinaryStyle},
+      {"deck", kViewer, L"b.pdf", "", kPresentationStyle}},
+     "deck"},
+    {"slide show before a deck listed first",
+     {{"deck", kViewer, L"b.pdf", "", kPresentationStyle}, {"show", L"screenClass", L"Deck", ""}},
+     "show"},
+    {"fallback before a deck listed first",
+     {{"deck", kViewer, L"b.pdf", "", kPresentationStyle},
+      {"dlg", L"TSlideShowDlg.UnicodeClass", L"", ""}},
+     "dlg"},
+    {"deck after a presenter view",
+     {{"pv", L"screenClass", L"Presenter View", ""},
+      {"deck", kViewer, L"b.pdf", "", kPresentationStyle}},
+     "deck"},
+    {"deck gone while its style is read",
+     {{"deck", kViewer, L"b.pdf", "ReadWindowStyle", kPresentationStyle}},
+     "null"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FinderTest, ::testing::ValuesIn(kFinderCases),
@@ -98,6 +136,32 @@ TEST(FinderListing, StopsAtTheFirstMatchAndReadsTitlesOfScreenClassOnly) {
     const std::vector<std::string> expected = {"EnumTopLevelWindows()",  "ReadClassName(main)",
                                                "ReadClassName(frame)",   "ReadClassName(first)",
                                                "ReadWindowTitle(first)", "IsWindow(first)"};
+    EXPECT_EQ(fake::Calls(), expected);
+}
+
+TEST(FinderListing, ThePdfRuleComesAfterBothOthersAndReadsViewerStylesOnly) {
+    fake::Reset();
+    HWND viewer = fake::AddWindow("viewer", L"SUMATRA_PDF_FRAME", L"a.pdf");
+    fake::At(viewer).style = kOrdinaryStyle;
+    HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"b.pdf");
+    fake::At(deck).style = kPresentationStyle;
+    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    EXPECT_EQ(FindSlideShowWindow(), deck);
+    const std::vector<std::string> expected = {"EnumTopLevelWindows()",
+                                               "ReadClassName(main)",
+                                               "ReadClassName(viewer)",
+                                               "ReadClassName(deck)",
+                                               "ReadClassName(frame)",
+                                               "IsWindow(null)",
+                                               "FindWindowByClass(TSlideShowDlg.UnicodeClass)",
+                                               "IsWindow(null)",
+                                               "EnumTopLevelWindows()",
+                                               "ReadClassName(main)",
+                                               "ReadClassName(viewer)",
+                                               "ReadWindowStyle(viewer)",
+                                               "ReadClassName(deck)",
+                                               "ReadWindowStyle(deck)",
+                                               "IsWindow(deck)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 

@@ -236,6 +236,25 @@ TEST_F(ToggleTest, WithoutPerThreadDpiTheCurtainIsPlacedAsBefore) {
     EXPECT_EQ(fake::ThreadDpi(), "unaware");
 }
 
+TEST_F(ToggleTest, APdfDeckSwitchesLikeASlideShowAndNoFrameIsMinimisedForIt) {
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Other deck");
+    HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"deck.pdf - SumatraPDF", true,
+                                RECT{0, 0, 1024, 768});
+    fake::At(deck).style = 0x170B0000;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_FALSE(fake::At(deck).visible);
+    EXPECT_FALSE(fake::At(frame).minimised);
+    RECT curtain = fake::At(fake::MainWindow()).rect;
+    EXPECT_EQ(curtain.right, 1024);
+    EXPECT_EQ(curtain.bottom, 768);
+    // Found again while hidden, by its style: shown, and given the foreground.
+    fake::ClearCalls();
+    ToggleSlideShow();
+    EXPECT_TRUE(fake::At(deck).visible);
+    EXPECT_FALSE(fake::At(frame).minimised);
+    EXPECT_EQ(fake::Actions().back(), "SetForegroundWindow(deck)");
+}
+
 TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     ShowSlideShowIfHidden(FindSlideShowWindow());
