@@ -532,8 +532,10 @@ void FaultsTest::TopMostSlideShowStaysUnderTheCurtain() {
         WaitUntil(
             [&] {
                 if (SlideShown() && IsWindowVisible(main_)) {
+                    // A step may change during the sample: it counts for the earlier one.
+                    BYTE alphaBefore = CurtainAlpha(main_);
                     HWND seen = WindowFromPoint(centre);
-                    BYTE alpha = CurtainAlpha(main_);
+                    BYTE alpha = std::max(alphaBefore, CurtainAlpha(main_));
                     if (!IsWindowVisible(main_)) return false;  // hidden meanwhile
                     if (alpha >= 240) {
                         ++first;
