@@ -62,10 +62,6 @@ bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey) {
 
 void UnregisterHotKey(HWND window, int id) { ::UnregisterHotKey(window, id); }
 
-}  // namespace platform
-
-namespace platform {
-
 bool AnswersWithin(HWND window, UINT timeoutMs) {
     DWORD_PTR result = 0;
     return ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
@@ -96,16 +92,19 @@ bool AllowMessageThroughFilter(HWND window, UINT message) {
 
 using SetThreadDpiFunction = DPI_AWARENESS_CONTEXT(WINAPI*)(DPI_AWARENESS_CONTEXT);
 
+static SetThreadDpiFunction SetThreadDpi() {
+    return LookUp<SetThreadDpiFunction>(L"user32.dll", "SetThreadDpiAwarenessContext");
+}
+
 DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness() {
-    auto setThreadDpi = LookUp<SetThreadDpiFunction>(L"user32.dll", "SetThreadDpiAwarenessContext");
+    SetThreadDpiFunction setThreadDpi = SetThreadDpi();
     if (!setThreadDpi) return nullptr;
     return setThreadDpi(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
 }
 
 void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
-    if (!previous) return;
-    auto setThreadDpi = LookUp<SetThreadDpiFunction>(L"user32.dll", "SetThreadDpiAwarenessContext");
-    if (setThreadDpi) setThreadDpi(previous);
+    SetThreadDpiFunction setThreadDpi = SetThreadDpi();
+    if (previous && setThreadDpi) setThreadDpi(previous);
 }
 
 }  // namespace platform

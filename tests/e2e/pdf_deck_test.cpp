@@ -58,21 +58,6 @@ protected:
     HWND deck_ = nullptr;
 };
 
-// Presses once and returns the time until the switch was over, and whether the curtain stood
-// over `covered` on the way.
-DWORD TimedPress(const std::function<void()>& press, const std::function<bool()>& switched,
-                 HWND curtain, const RECT& covered, bool* curtainOver) {
-    DWORD start = GetTickCount();
-    press();
-    WaitUntil([&] {
-        RECT rect;
-        if (IsWindowVisible(curtain) && GetWindowRect(curtain, &rect) && SameRect(rect, covered))
-            *curtainOver = true;
-        return switched();
-    });
-    return GetTickCount() - start;
-}
-
 TEST_F(PdfDeckTest, EachModeHidesBehindTheCurtainAndComesBackInFront) {
     for (const wchar_t* mode : {L"-presentation", L"-fullscreen"}) {
         SCOPED_TRACE(std::string(mode, mode + lstrlenW(mode)));
@@ -84,16 +69,14 @@ TEST_F(PdfDeckTest, EachModeHidesBehindTheCurtainAndComesBackInFront) {
         if (!IsRunning(veilcast_)) StartVeilcast();
 
         bool curtainOver = false;
-        DWORD hideMs =
-            TimedPress([&] { Press(); }, [&] { return !DeckShown() && !IsWindowVisible(main_); },
-                       main_, deckRect, &curtainOver);
+        DWORD hideMs = TimedPress([&] { return !DeckShown() && !IsWindowVisible(main_); }, deckRect,
+                                  &curtainOver);
         EXPECT_FALSE(DeckShown());
         EXPECT_TRUE(curtainOver) << "the curtain was not over the deck";
         EXPECT_FALSE(IsIconic(deck_)) << "the viewer's frame is the slide show: never minimised";
 
-        DWORD showMs =
-            TimedPress([&] { Press(); }, [&] { return DeckShown() && !IsWindowVisible(main_); },
-                       main_, deckRect, &curtainOver);
+        DWORD showMs = TimedPress([&] { return DeckShown() && !IsWindowVisible(main_); }, deckRect,
+                                  &curtainOver);
         EXPECT_TRUE(DeckShown());
         EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == deck_; }, 2000));
         GetWindowRect(deck_, &deckRect);
@@ -108,12 +91,10 @@ TEST_F(PdfDeckTest, EachModeHidesBehindTheCurtainAndComesBackInFront) {
     // The stand-in slide show in the same run, for comparison.
     StartPresentation(kDeck);
     bool curtainOver = false;
-    DWORD hideMs =
-        TimedPress([&] { Press(); }, [&] { return !SlideShown() && !IsWindowVisible(main_); },
-                   main_, kSlideRect, &curtainOver);
-    DWORD showMs =
-        TimedPress([&] { Press(); }, [&] { return SlideShown() && !IsWindowVisible(main_); }, main_,
-                   kSlideRect, &curtainOver);
+    DWORD hideMs = TimedPress([&] { return !SlideShown() && !IsWindowVisible(main_); }, kSlideRect,
+                              &curtainOver);
+    DWORD showMs = TimedPress([&] { return SlideShown() && !IsWindowVisible(main_); }, kSlideRect,
+                              &curtainOver);
     std::cout << "[ FIGURE   ] switch of the stand-in slide show, same run: hide " << hideMs
               << " ms, show " << showMs << " ms\n";
 }

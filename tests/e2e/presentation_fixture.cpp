@@ -36,6 +36,19 @@ bool PresentationTest::WaitSwitched(bool slideShown, DWORD timeoutMs) {
                      timeoutMs);
 }
 
+DWORD PresentationTest::TimedPress(const std::function<bool()>& switched, const RECT& covered,
+                                   bool* curtainOver) {
+    DWORD start = GetTickCount();
+    Press();
+    WaitUntil([&] {
+        RECT curtain;
+        if (IsWindowVisible(main_) && GetWindowRect(main_, &curtain) && SameRect(curtain, covered))
+            *curtainOver = true;
+        return switched();
+    });
+    return GetTickCount() - start;
+}
+
 HWND PresentationTest::OpenTrayMenu() {
     NotifyTray(WM_RBUTTONDOWN);
     HWND menu = nullptr;

@@ -33,6 +33,9 @@ protected:
     void Press() { PostMessageW(main_, WM_HOTKEY, 0, kDefaultHotkeyParam); }
     // Waits until the switch is over: the slide show in that state and the curtain hidden.
     bool WaitSwitched(bool slideShown, DWORD timeoutMs = 10000);
+    // Presses and waits (10 s at most) until `switched`; returns the time that took, and sets
+    // *curtainOver when the curtain stood over `covered` on the way.
+    DWORD TimedPress(const std::function<bool()>& switched, const RECT& covered, bool* curtainOver);
     // The tray icon's callback as the shell sends it, with the mouse message in lParam.
     void NotifyTray(LPARAM mouse) { PostMessageW(main_, WM_USER + 1, 0, mouse); }
     // A right-button press on the icon; the menu window once it shows, or null.

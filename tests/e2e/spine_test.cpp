@@ -15,22 +15,15 @@ TEST_F(SpineTest, PressHidesBehindTheCurtainAndTheNextShowsWithTheForeground) {
     ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'); }));
 
     bool curtainOverSlide = false;
-    DWORD start = GetTickCount();
-    Press();
-    ASSERT_TRUE(WaitUntil([&] {
-        RECT curtain;
-        if (IsWindowVisible(main_) && GetWindowRect(main_, &curtain) &&
-            SameRect(curtain, kSlideRect)) {
-            curtainOverSlide = true;
-        }
-        return curtainOverSlide && !SlideShown() && !IsWindowVisible(main_);
-    }));
-    DWORD hideMs = GetTickCount() - start;
+    DWORD hideMs = TimedPress([&] { return !SlideShown() && !IsWindowVisible(main_); }, kSlideRect,
+                              &curtainOverSlide);
+    ASSERT_FALSE(SlideShown());
+    ASSERT_FALSE(IsWindowVisible(main_));
     EXPECT_TRUE(curtainOverSlide);
     EXPECT_TRUE(IsIconic(frame_)) << "the frame is minimised";
     EXPECT_NE(GetForegroundWindow(), slide_);
 
-    start = GetTickCount();
+    DWORD start = GetTickCount();
     Press();
     ASSERT_TRUE(WaitSwitched(true));
     DWORD showMs = GetTickCount() - start;
