@@ -5,4 +5,8 @@ HWND g_mainWindow = nullptr;
 wchar_t g_titleText[kShellTextCapacity] = L"";
 wchar_t g_classNameText[kShellTextCapacity] = L"";
 
+bool g_switchRunning = false;
+DeferredMessage g_deferredMessages[kDeferredCapacity] = {};
+int g_deferredCount = 0;
+
 const UINT WM_TASKBARCREATED = RegisterWindowMessageW(L"TaskbarCreated");

@@ -18,3 +18,14 @@ constexpr UINT WM_TRAYNOTIFY = WM_USER + 1;   // the tray icon's callback messag
 constexpr UINT WM_REFRESHTRAY = WM_USER + 2;  // posted by a second start
 
 constexpr int kExitAnotherInstance = 200;
+
+// Whether a switch is running, and the messages that wait for its end (app/deferred_messages).
+struct DeferredMessage {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+constexpr int kDeferredCapacity = 16;
+extern bool g_switchRunning;
+extern DeferredMessage g_deferredMessages[kDeferredCapacity];
+extern int g_deferredCount;

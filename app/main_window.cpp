@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "app/message_filter.h"
 #include "app/paint.h"
 #include "app/resource.h"
@@ -9,6 +10,8 @@
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
 #include "tray/tray.h"
+
+static const wchar_t kNonRudeProperty[] = L"NonRudeHWND";
 
 void RegisterMainClass(HINSTANCE instance) {
     WNDCLASSEXW windowClass = {};
@@ -38,6 +41,9 @@ bool StartInstance(HINSTANCE instance) {
                         g_titleText, WS_POPUP, 0, 0, 640, 480, nullptr, nullptr, instance, nullptr);
     platform::RestoreDpiAwareness(previousDpi);
     if (!g_mainWindow) return false;
+    // A top-most window over a whole monitor would otherwise count as a full-screen program for
+    // the shell, which then hides the taskbar and holds notifications back.
+    SetPropW(g_mainWindow, kNonRudeProperty, reinterpret_cast<HANDLE>(TRUE));
     const UINT fromOutside[] = {WM_TASKBARCREATED, WM_REFRESHTRAY};
     LetThroughWhenElevated(g_mainWindow, fromOutside);
     RegisterConfiguredHotkey(g_mainWindow);
@@ -49,6 +55,8 @@ bool StartInstance(HINSTANCE instance) {
 // A slide show must never be left hidden when the program ends.
 static void OnDestroy(HWND window) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
+    RemovePropW(window, kNonRudeProperty);
+    StopTrayRetries(window);
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }
@@ -58,7 +66,28 @@ static void OnEndSession(WPARAM ending) {
     if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
 }
 
-static void OnHotkey(HWND window) { TellSwitchOutcome(window, ToggleSlideShow()); }
+static void OnHotkey(HWND window) {
+    BeginSwitch();
+    SwitchOutcome outcome = ToggleSlideShow();
+    // A program about to end has no icon left to tell anything with.
+    if (!EndIsWaiting()) TellSwitchOutcome(window, outcome);
+    EndSwitchAndReplay(window, MainWindowProc);
+}
+
+// Exit, or a close from outside. An open configuration dialog is cancelled first; the program
+// then ends once the dialog has returned.
+static void EndProgram(HWND window) {
+    if (g_configDialog) {
+        g_endAfterConfiguration = true;
+        EndDialog(g_configDialog, IDCANCEL);
+        return;
+    }
+    DestroyWindow(window);
+}
+
+static void OnTimer(HWND window, WPARAM timerId) {
+    if (TakeTrayRetry(window, timerId)) AddTrayIcon(window);
+}
 
 // A second start or a new taskbar: the icon comes back, and a hotkey that was refused is tried
 // again first, so that the icon tells the result.
@@ -77,7 +106,7 @@ static void OnTaskbarCreated(HWND window) {
 static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case CMD_EXIT:
-        DestroyWindow(window);
+        EndProgram(window);
         return 0;
     case CMD_CONFIGURATION:
         RunConfiguration(window);
@@ -87,7 +116,12 @@ static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    if (DeferDuringSwitch(message, wParam, lParam, &answer)) return answer;
     switch (message) {
+    case WM_CLOSE:
+        EndProgram(window);
+        return 0;
     case WM_DESTROY:
         OnDestroy(window);
         return 0;
@@ -107,6 +141,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_ENDSESSION:
         OnEndSession(wParam);
+        return 0;
+    case WM_TIMER:
+        OnTimer(window, wParam);
         return 0;
     }
     // A registered number, so it cannot be a case label.

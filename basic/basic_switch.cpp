@@ -10,14 +10,18 @@ HWND FindSlideShowWindow() {
 }
 
 void ToggleSlideShow() {
-    HWND frame = FindWindowOfEitherClass(kFrameClass, kFrameFallbackClass);
     HWND slideShow = FindSlideShowWindow();
-    MinimiseFrameBesideSlideShow(frame, slideShow);
     if (!platform::IsWindow(slideShow)) return;
+    // A busy program would hold every call below, and Veilcast Basic with it: it is left alone.
+    if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
+    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);
 
-    bool hiding = platform::IsWindowVisible(slideShow);
-    platform::ShowWindow(slideShow, hiding ? SW_HIDE : SW_SHOW);
-    if (!hiding) platform::SetForegroundWindow(slideShow);
+    if (IsShownOnScreen(slideShow)) {
+        platform::ShowWindow(slideShow, SW_HIDE);
+        return;
+    }
+    platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
+    platform::SetForegroundWindow(slideShow);
 }
 
 }  // namespace basic

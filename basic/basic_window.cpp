@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "app/paint.h"
 #include "app/resource.h"
 #include "basic/basic.h"
@@ -24,6 +25,7 @@ void RegisterMainClass(HINSTANCE instance) {
 
 static void OnDestroy(HWND window) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
+    StopTrayRetries(window);
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }
@@ -32,7 +34,16 @@ void OnEndSession(WPARAM ending) {
     if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
 }
 
+// A close that comes while the switch waits on the presentation program is handled after it.
+static void OnHotkey(HWND window) {
+    BeginSwitch();
+    ToggleSlideShow();
+    EndSwitchAndReplay(window, MainWindowProc);
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    if (DeferDuringSwitch(message, wParam, lParam, &answer)) return answer;
     switch (message) {
     case WM_DESTROY:
         OnDestroy(window);
@@ -45,13 +56,16 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         DestroyWindow(window);
         return 0;
     case WM_HOTKEY:
-        ToggleSlideShow();
+        OnHotkey(window);
         return 0;
     case WM_TRAYNOTIFY:
         OnTrayNotify(window, lParam);
         return 0;
     case WM_ENDSESSION:
         OnEndSession(wParam);
+        return 0;
+    case WM_TIMER:
+        if (TakeTrayRetry(window, wParam)) AddTrayIcon(window, true);
         return 0;
     }
     // WM_REFRESHTRAY from a starting full edition is left to DefWindowProcW: Basic keeps

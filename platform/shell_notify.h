@@ -6,6 +6,7 @@
 
 namespace platform {
 
-void NotifyShell(DWORD message, NOTIFYICONDATAW* data);
+// False when the shell refused it (an add before the shell is ready, say).
+bool NotifyShell(DWORD message, NOTIFYICONDATAW* data);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 namespace platform {
 
-void NotifyShell(DWORD message, NOTIFYICONDATAW* data) { ::Shell_NotifyIconW(message, data); }
+bool NotifyShell(DWORD message, NOTIFYICONDATAW* data) {
+    return ::Shell_NotifyIconW(message, data) != FALSE;
+}
 
 }  // namespace platform

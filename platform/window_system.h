@@ -16,15 +16,34 @@ DWORD ReadWindowStyle(HWND window);
 bool IsWindow(HWND window);
 bool IsWindowVisible(HWND window);
 void ShowWindow(HWND window, int command);
+// Asks the window's own thread to show, hide or minimise it, and returns at once: a busy program
+// is never waited for.
+void ShowWindowAsync(HWND window, int command);
+bool IsIconic(HWND window);
+// The process the window belongs to; 0 for a window that has gone away.
+DWORD WindowProcessId(HWND window);
 void SetForegroundWindow(HWND window);
 HWND GetDesktopWindow();
 bool GetWindowRect(HWND window, RECT* rect);
+// The rectangle the window has when it is not minimised, in screen coordinates.
+bool GetRestoredWindowRect(HWND window, RECT* rect);
 // Moves and sizes the window and leaves its Z order alone.
 void PlaceWindow(HWND window, int x, int y, int width, int height);
 void SetWindowAlpha(HWND window, BYTE alpha);
 void UpdateWindow(HWND window);
 void BringWindowToTop(HWND window);
+// Pauses, and meanwhile answers the messages that other threads send to this one, so that no
+// other program waits on Veilcast; posted messages stay in the queue.
 void Sleep(DWORD milliseconds);
+// Milliseconds on a clock that only goes forward; differences are what count.
+DWORD Now();
+// Puts the system's timer period to 1 ms for the length of a switch, so that pauses end on
+// time, and back again. Nothing changes where the system cannot.
+void RaiseTimerResolution();
+void RestoreTimerResolution();
+// A WM_TIMER for the window every `milliseconds`, until it is stopped.
+void StartTimer(HWND window, UINT_PTR id, UINT milliseconds);
+void StopTimer(HWND window, UINT_PTR id);
 bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey);
 void UnregisterHotKey(HWND window, int id);
 

@@ -36,11 +36,38 @@ bool IsWindowVisible(HWND window) { return ::IsWindowVisible(window) != FALSE; }
 
 void ShowWindow(HWND window, int command) { ::ShowWindow(window, command); }
 
+void ShowWindowAsync(HWND window, int command) { ::ShowWindowAsync(window, command); }
+
+bool IsIconic(HWND window) { return ::IsIconic(window) != FALSE; }
+
+DWORD WindowProcessId(HWND window) {
+    DWORD process = 0;
+    if (!::GetWindowThreadProcessId(window, &process)) return 0;
+    return process;
+}
+
 void SetForegroundWindow(HWND window) { ::SetForegroundWindow(window); }
 
 HWND GetDesktopWindow() { return ::GetDesktopWindow(); }
 
 bool GetWindowRect(HWND window, RECT* rect) { return ::GetWindowRect(window, rect) != FALSE; }
+
+bool GetRestoredWindowRect(HWND window, RECT* rect) {
+    WINDOWPLACEMENT placement = {};
+    placement.length = sizeof(placement);
+    if (!::GetWindowPlacement(window, &placement)) return false;
+    *rect = placement.rcNormalPosition;
+    // The restored rectangle is in workspace coordinates, which start at the work area of the
+    // window's monitor, unless the window is a tool window.
+    if (::GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) return true;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (::GetMonitorInfoW(::MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        ::OffsetRect(rect, monitor.rcWork.left - monitor.rcMonitor.left,
+                     monitor.rcWork.top - monitor.rcMonitor.top);
+    }
+    return true;
+}
 
 void PlaceWindow(HWND window, int x, int y, int width, int height) {
     ::SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER);
@@ -54,7 +81,51 @@ void UpdateWindow(HWND window) { ::UpdateWindow(window); }
 
 void BringWindowToTop(HWND window) { ::BringWindowToTop(window); }
 
-void Sleep(DWORD milliseconds) { ::Sleep(milliseconds); }
+DWORD Now() {
+    LARGE_INTEGER frequency, counter;
+    if (!::QueryPerformanceFrequency(&frequency) || !::QueryPerformanceCounter(&counter)) {
+        return ::GetTickCount();
+    }
+    return static_cast<DWORD>(counter.QuadPart * 1000 / frequency.QuadPart);
+}
+
+void Sleep(DWORD milliseconds) {
+    DWORD start = Now();
+    for (;;) {
+        // Handles the messages sent meanwhile; posted ones stay in the queue.
+        MSG message;
+        ::PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        DWORD waited = Now() - start;
+        if (waited >= milliseconds) return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, milliseconds - waited, QS_SENDMESSAGE);
+    }
+}
+
+// winmm is loaded only when a switch needs it, so that the programs import nothing more.
+using TimerPeriodFunction = UINT(WINAPI*)(UINT);
+
+static TimerPeriodFunction TimerPeriodCall(const char* name) {
+    static HMODULE winmm = ::LoadLibraryW(L"winmm.dll");
+    if (!winmm) return nullptr;
+    return reinterpret_cast<TimerPeriodFunction>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(winmm, name)));
+}
+
+void RaiseTimerResolution() {
+    TimerPeriodFunction begin = TimerPeriodCall("timeBeginPeriod");
+    if (begin) begin(1);
+}
+
+void RestoreTimerResolution() {
+    TimerPeriodFunction end = TimerPeriodCall("timeEndPeriod");
+    if (end) end(1);
+}
+
+void StartTimer(HWND window, UINT_PTR id, UINT milliseconds) {
+    ::SetTimer(window, id, milliseconds, nullptr);
+}
+
+void StopTimer(HWND window, UINT_PTR id) { ::KillTimer(window, id); }
 
 bool RegisterHotKey(HWND window, int id, UINT modifiers, UINT virtualKey) {
     return ::RegisterHotKey(window, id, modifiers, virtualKey) != FALSE;

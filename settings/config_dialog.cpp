@@ -98,6 +98,13 @@ void RunConfiguration(HWND mainWindow) {
     INT_PTR result = DialogBoxParamW(g_instance, MAKEINTRESOURCEW(IDD_CONFIG), GetDesktopWindow(),
                                      ConfigDialogProc, 0);
     g_configDialog = nullptr;
+    // Exit came while the dialog was open: it was cancelled, and the program ends now, with
+    // nothing registered and no icon added for a window about to go.
+    if (g_endAfterConfiguration) {
+        g_endAfterConfiguration = false;
+        DestroyWindow(mainWindow);
+        return;
+    }
     bool saveFailed = false;
     if (result == IDOK) {
         saveFailed = !SaveHotkeySetting();

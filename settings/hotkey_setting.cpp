@@ -12,6 +12,7 @@ static const wchar_t kDisplayNameKey[] = L"HotkeyDisplayName";
 HotkeySetting g_hotkeySetting = {kDefaultHotkeyCode, L"Win + Shift + H"};
 wchar_t g_settingsPath[kSettingsPathCapacity] = L"";
 HWND g_configDialog = nullptr;
+bool g_endAfterConfiguration = false;
 bool g_hotkeyHeld = false;
 bool g_settingsUnsaved = false;
 

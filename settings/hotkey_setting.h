@@ -19,6 +19,8 @@ extern HotkeySetting g_hotkeySetting;
 extern wchar_t g_settingsPath[kSettingsPathCapacity];
 // The open configuration dialog, or null.
 extern HWND g_configDialog;
+// Set when the program is to end as soon as the open dialog has returned.
+extern bool g_endAfterConfiguration;
 // Whether the system gave the main window the hotkey at its last registration. The dialog's
 // own unregistering leaves it alone: the tray keeps naming the state from before the dialog.
 extern bool g_hotkeyHeld;

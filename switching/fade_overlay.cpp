@@ -3,13 +3,26 @@
 #include "switching/fade_steps.h"
 #include "switching/slide_show.h"
 
+// Pauses until `deadline` on the program's clock; a pause that ends late is not made up for by
+// the next one but by the steps' fixed ends.
+static void PauseUntil(DWORD deadline) {
+    for (;;) {
+        DWORD now = platform::Now();
+        LONG left = static_cast<LONG>(deadline - now);
+        if (left <= 0) return;
+        platform::Sleep(static_cast<DWORD>(left));
+    }
+}
+
 static void RunFadeSteps(bool fadeIn, bool raiseEachStep) {
+    // Each step ends at a fixed time from the start, so late steps do not add up.
+    DWORD start = platform::Now();
     for (int step = 0; step < kFadeSteps; ++step) {
         if (raiseEachStep) platform::RaiseWithoutActivating(g_mainWindow);
         platform::SetWindowAlpha(g_mainWindow, FadeAlpha(fadeIn, step));
         // No messages are dispatched during a fade, so paint the black background now.
         platform::UpdateWindow(g_mainWindow);
-        platform::Sleep(kFadePauseMs);
+        PauseUntil(start + static_cast<DWORD>(step + 1) * kFadePauseMs);
     }
 }
 

@@ -1,4 +1,4 @@
-// The fade's fixed shape: 16 alpha steps with a 30 ms pause after each.
+// The fade's fixed shape: 16 alpha steps, each ending 30 ms after the one before.
 #pragma once
 
 #include <windows.h>

@@ -24,8 +24,23 @@ void FadeOverlay(bool fadeIn);
 // without activating it, at every step.
 void FadeOverlayOutOnTop();
 
+// Long enough for a busy program, short enough that the presenter is told at once.
+constexpr UINT kAnswerTimeoutMs = 500;
+
 // Helpers that both editions switch with.
 HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback);
-void MinimiseFrameBesideSlideShow(HWND frame, HWND slideShow);
-// At exit: a slide show left hidden is shown again and brought forward.
+// Minimises, without activating, every visible frame window of either class that belongs to
+// the slide show's process, with `showWindow` (at once or without waiting).
+void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
+                               const wchar_t* fallbackClass, void (*showWindow)(HWND, int));
+// Visible and not minimised: what the audience can see.
+bool IsShownOnScreen(HWND window);
+// Wait, answering sent messages, until the window is shown on screen (or hidden), or the
+// deadline on platform::Now() passes; false then, and for a window that has gone away.
+bool WaitUntilShown(HWND window, DWORD deadline);
+bool WaitUntilHidden(HWND window, DWORD deadline);
+// SW_RESTORE for a minimised slide show, SW_SHOW for any other.
+int ShowCommandFor(HWND slideShow);
+// At exit: a slide show left hidden is shown again (restored when it was minimised) and
+// brought forward.
 void ShowSlideShowIfHidden(HWND slideShow);

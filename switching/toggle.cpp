@@ -3,38 +3,64 @@
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
-// Long enough for a busy program, short enough that the presenter is told at once.
-constexpr UINT kAnswerTimeoutMs = 500;
+// After a hide or show that has not taken effect by its deadline: time enough for a program
+// that is only slow to say that it still answers.
+constexpr UINT kStillAnsweringMs = 100;
 
-// The curtain covers the slide show before it is hidden. If the rectangle cannot be read
-// (the window went away), the curtain stays where it last stood.
+// The curtain covers the slide show before each fade-in. If the rectangle cannot be read (the
+// window went away), the curtain stays where it last stood.
 static void PlaceCurtainOver(HWND slideShow) {
     // Read and placed in physical pixels: a program that is not DPI aware gets both scaled by
     // the laptop's factor, and the curtain misses part of a projector at another scale.
     DPI_AWARENESS_CONTEXT previousDpi = platform::EnterPerMonitorDpiAwareness();
     RECT rect = {};
-    if (platform::GetWindowRect(slideShow, &rect)) {
+    // A minimised slide show comes back at its restored size, which is what is to be covered.
+    bool read = platform::IsIconic(slideShow) ? platform::GetRestoredWindowRect(slideShow, &rect)
+                                              : platform::GetWindowRect(slideShow, &rect);
+    if (read) {
         platform::PlaceWindow(g_mainWindow, rect.left, rect.top, rect.right - rect.left,
                               rect.bottom - rect.top);
     }
     platform::RestoreDpiAwareness(previousDpi);
 }
 
+// A slide show that has not changed by the deadline either refused (its program answers) or
+// does not answer: then it is asked to go back, so that it ends as it was when its program
+// wakes up.
+static bool AnswersAfterAll(HWND slideShow, int undoCommand) {
+    if (platform::AnswersWithin(slideShow, kStillAnsweringMs)) return true;
+    platform::ShowWindowAsync(slideShow, undoCommand);
+    return false;
+}
+
 static SwitchOutcome HideSlideShow(HWND slideShow) {
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
-    platform::ShowWindow(slideShow, SW_HIDE);
+    DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+    platform::ShowWindowAsync(slideShow, SW_HIDE);
+    if (WaitUntilHidden(slideShow, deadline)) {
+        platform::SetForegroundWindow(platform::GetDesktopWindow());
+        FadeOverlay(false);
+        return SwitchOutcome::Done;
+    }
     // An elevated program's window ignores a hide from one that is not: it stays on screen, and
     // the foreground stays with it.
-    bool hidden = !platform::IsWindowVisible(slideShow);
-    if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
+    bool answers = AnswersAfterAll(slideShow, SW_SHOW);
     FadeOverlay(false);
-    return hidden ? SwitchOutcome::Done : SwitchOutcome::NotHidden;
+    return answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering;
 }
 
-static void ShowSlideShow(HWND slideShow) {
+static SwitchOutcome ShowSlideShow(HWND slideShow) {
+    // A slide show the presenter minimised is put back as it was: visible but small, or hidden.
+    int undoCommand = platform::IsWindowVisible(slideShow) ? SW_SHOWMINNOACTIVE : SW_HIDE;
+    PlaceCurtainOver(slideShow);
     FadeOverlay(true);
-    platform::ShowWindow(slideShow, SW_SHOW);
+    DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+    platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+    if (!WaitUntilShown(slideShow, deadline) && !AnswersAfterAll(slideShow, undoCommand)) {
+        FadeOverlay(false);
+        return SwitchOutcome::NotAnswering;
+    }
     // Activated while the curtain still covers it: a top-most slide show rises with its
     // activation, and the curtain then goes back above it for the whole fade-out. The
     // activation reaches the other program later; once it answers a message it has taken it,
@@ -43,10 +69,10 @@ static void ShowSlideShow(HWND slideShow) {
     platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
     FadeOverlayOutOnTop();
     platform::SetForegroundWindow(slideShow);
+    return SwitchOutcome::Done;
 }
 
 SwitchOutcome ToggleSlideShow() {
-    HWND frame = FindWindowOfEitherClass(kFrameClass, kFrameFallbackClass);
     HWND slideShow = FindSlideShowWindow();
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
@@ -56,9 +82,14 @@ SwitchOutcome ToggleSlideShow() {
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck: no frame is minimised for it.
-    if (!IsPdfViewerWindow(slideShow)) MinimiseFrameBesideSlideShow(frame, slideShow);
-
-    if (platform::IsWindowVisible(slideShow)) return HideSlideShow(slideShow);
-    ShowSlideShow(slideShow);
-    return SwitchOutcome::Done;
+    if (!IsPdfViewerWindow(slideShow)) {
+        MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
+                                  platform::ShowWindowAsync);
+    }
+    // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
+    platform::RaiseTimerResolution();
+    SwitchOutcome outcome =
+        IsShownOnScreen(slideShow) ? HideSlideShow(slideShow) : ShowSlideShow(slideShow);
+    platform::RestoreTimerResolution();
+    return outcome;
 }

@@ -1,6 +1,10 @@
 // Steps that both editions' switches share.
 #include "platform/window_system.h"
 #include "switching/slide_show.h"
+#include "switching/window_classes.h"
+
+// How often a wait for another program's window looks again.
+constexpr DWORD kWaitStepMs = 5;
 
 HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback) {
     HWND window = platform::FindWindowByClass(firstChoice);
@@ -8,15 +12,73 @@ HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback
     return window;
 }
 
-void MinimiseFrameBesideSlideShow(HWND frame, HWND slideShow) {
-    if (platform::IsWindow(frame) && platform::IsWindow(slideShow)) {
-        platform::ShowWindow(frame, SW_SHOWMINNOACTIVE);
+namespace {
+
+struct FrameSearch {
+    DWORD process;
+    const wchar_t* frameClass;
+    const wchar_t* fallbackClass;
+    void (*showWindow)(HWND, int);
+};
+
+BOOL CALLBACK MinimiseFrameOfProcess(HWND window, LPARAM data) {
+    const FrameSearch& search = *reinterpret_cast<const FrameSearch*>(data);
+    wchar_t className[kClassNameCapacity];
+    platform::ReadClassName(window, className, kClassNameCapacity);
+    if (lstrcmpW(className, search.frameClass) != 0 &&
+        lstrcmpW(className, search.fallbackClass) != 0) {
+        return TRUE;
+    }
+    if (!platform::IsWindowVisible(window) || platform::IsIconic(window)) return TRUE;
+    if (platform::WindowProcessId(window) != search.process) return TRUE;
+    search.showWindow(window, SW_SHOWMINNOACTIVE);
+    return TRUE;
+}
+
+}  // namespace
+
+void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
+                               const wchar_t* fallbackClass, void (*showWindow)(HWND, int)) {
+    // Every deck the program has open has a frame of its own; another program's are left alone.
+    DWORD process = platform::WindowProcessId(slideShow);
+    if (process == 0) return;
+    FrameSearch search = {process, frameClass, fallbackClass, showWindow};
+    platform::EnumTopLevelWindows(MinimiseFrameOfProcess, reinterpret_cast<LPARAM>(&search));
+}
+
+bool IsShownOnScreen(HWND window) {
+    return platform::IsWindowVisible(window) && !platform::IsIconic(window);
+}
+
+static bool WaitForState(HWND window, bool shown, DWORD deadline) {
+    for (;;) {
+        if (!platform::IsWindow(window)) return false;
+        bool reached = shown ? IsShownOnScreen(window) : !platform::IsWindowVisible(window);
+        if (reached) return true;
+        LONG left = static_cast<LONG>(deadline - platform::Now());
+        if (left <= 0) return false;
+        platform::Sleep(left < static_cast<LONG>(kWaitStepMs) ? static_cast<DWORD>(left)
+                                                              : kWaitStepMs);
     }
 }
 
+bool WaitUntilShown(HWND window, DWORD deadline) { return WaitForState(window, true, deadline); }
+
+bool WaitUntilHidden(HWND window, DWORD deadline) { return WaitForState(window, false, deadline); }
+
+int ShowCommandFor(HWND slideShow) {
+    // A minimised slide show comes back at its full size.
+    return platform::IsIconic(slideShow) ? SW_RESTORE : SW_SHOW;
+}
+
 void ShowSlideShowIfHidden(HWND slideShow) {
-    if (platform::IsWindow(slideShow) && !platform::IsWindowVisible(slideShow)) {
-        platform::ShowWindow(slideShow, SW_SHOW);
-        platform::SetForegroundWindow(slideShow);
+    if (!platform::IsWindow(slideShow) || platform::IsWindowVisible(slideShow)) return;
+    // A busy program must not hold the end of Veilcast: it is asked without waiting, and shows
+    // the slide show once it answers again.
+    if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) {
+        platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+        return;
     }
+    platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
+    platform::SetForegroundWindow(slideShow);
 }

@@ -26,6 +26,21 @@ void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data);
 // balloon and its heading when szInfo holds a text.
 void AddPreparedTrayIcon(NOTIFYICONDATAW* data);
 
+// An add the shell refused is tried again every 2 s for 2 minutes, on a timer of the main
+// window, until one succeeds.
+constexpr UINT_PTR kTrayRetryTimer = 1;
+constexpr UINT kTrayRetryMs = 2000;
+constexpr int kTrayRetryCount = 60;
+// The tries left while the timer runs; 0 when no add has failed; kTrayRetriesGivenUp after the
+// last try failed, until an add succeeds (a new taskbar's, say).
+constexpr int kTrayRetriesGivenUp = -1;
+extern int g_trayRetriesLeft;
+void StartTrayRetries(HWND window);
+void StopTrayRetries(HWND window);
+// For WM_TIMER: true when this is the retry timer and the icon is to be added again now; the
+// timer stops after the last try.
+bool TakeTrayRetry(HWND window, WPARAM timerId);
+
 // Opens the tray menu at the pointer; returns when it has closed.
 void ShowTrayMenu(HWND window);
 // The tray icon's callback: the menu opens on the right button's press alone.

@@ -1,8 +1,11 @@
 #include "app/app_state.h"
 #include "app/resource.h"
 #include "platform/shell_notify.h"
+#include "platform/window_system.h"
 #include "tray/tray.h"
 #include "tray/tray_texts.h"
+
+int g_trayRetriesLeft = 0;
 
 void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data) {
     ZeroMemory(data, sizeof(*data));
@@ -19,7 +22,33 @@ void AddPreparedTrayIcon(NOTIFYICONDATAW* data) {
         CopyTrayText(data->szInfoTitle, ARRAYSIZE(data->szInfoTitle), g_titleText);
         data->uFlags |= NIF_INFO;
     }
-    platform::NotifyShell(NIM_ADD, data);
+    if (platform::NotifyShell(NIM_ADD, data)) {
+        StopTrayRetries(data->hWnd);
+    } else {
+        // At log-on the shell may not be ready yet: the icon is added again on a timer.
+        StartTrayRetries(data->hWnd);
+    }
+}
+
+void StartTrayRetries(HWND window) {
+    // A try that fails again, or the last one, does not start the two minutes over.
+    if (g_trayRetriesLeft != 0) return;
+    g_trayRetriesLeft = kTrayRetryCount;
+    platform::StartTimer(window, kTrayRetryTimer, kTrayRetryMs);
+}
+
+void StopTrayRetries(HWND window) {
+    if (g_trayRetriesLeft > 0) platform::StopTimer(window, kTrayRetryTimer);
+    g_trayRetriesLeft = 0;
+}
+
+bool TakeTrayRetry(HWND window, WPARAM timerId) {
+    if (timerId != kTrayRetryTimer || g_trayRetriesLeft <= 0) return false;
+    if (--g_trayRetriesLeft == 0) {
+        platform::StopTimer(window, kTrayRetryTimer);
+        g_trayRetriesLeft = kTrayRetriesGivenUp;
+    }
+    return true;
 }
 
 void RemoveTrayIcon(HWND window) {

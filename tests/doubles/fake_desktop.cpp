@@ -1,7 +1,9 @@
 #include "doubles/fake_desktop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "platform/window_system.h"
 
@@ -12,16 +14,22 @@ namespace {
 std::vector<Window> g_windows;
 std::vector<std::string> g_calls;
 std::vector<std::string> g_hotkeys;
-DWORD g_now = 0;
+double g_now = 0;
+double g_sleepTick = 0;
+std::vector<std::pair<std::string, std::function<void()>>> g_whenCalled;
 bool g_refuseHotkeys = false;
 bool g_refuseNoRepeat = false;
 bool g_elevated = false;
 bool g_threadDpiAvailable = true;
 std::string g_threadDpi = "unaware";
 
-const char* const kQueries[] = {
-    "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName", "ReadWindowTitle", "IsWindow",
-    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated"};
+const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
+                                "ReadClassName",     "ReadWindowTitle",
+                                "ReadWindowStyle",   "IsWindow",
+                                "IsWindowVisible",   "IsIconic",
+                                "WindowProcessId",   "GetDesktopWindow",
+                                "GetWindowRect",     "GetRestoredWindowRect",
+                                "AnswersWithin",     "RunsElevated"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -46,15 +54,37 @@ std::string Narrow(const wchar_t* text) {
     return out;
 }
 
-// Records the call and lets a window scripted to vanish before it go away first.
+void Log(const std::string& call) {
+    g_calls.push_back(call);
+    for (auto& hook : g_whenCalled) {
+        if (hook.second && hook.first == call) {
+            std::function<void()> action = std::move(hook.second);
+            hook.second = nullptr;
+            action();
+        }
+    }
+}
+
+// Records the call and lets a window scripted to vanish (or hang) before it do so first.
 Window* Enter(const char* operation, HWND handle, const std::string& arguments = "") {
     Window* window = Find(handle);
     if (window && window->exists && window->vanishBefore == operation) window->exists = false;
+    if (window && window->exists && window->hangsBefore == operation) window->hung = true;
     std::string call = std::string(operation) + "(" + NameOf(handle);
     if (!arguments.empty()) call += "," + arguments;
-    g_calls.push_back(call + ")");
+    Log(call + ")");
     return window && window->exists ? window : nullptr;
 }
+
+// What a show command does to the window once its thread carries it out.
+void Apply(Window* window, int command) {
+    if (command == SW_HIDE && window->refusesHide) return;
+    window->visible = command != SW_HIDE;
+    if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) window->minimised = true;
+    if (command == SW_SHOWNORMAL || command == SW_RESTORE) window->minimised = false;
+}
+
+void Advance(double milliseconds) { g_now += milliseconds; }
 
 void CopyCut(const std::wstring& text, wchar_t* buffer, int capacity) {
     size_t length = std::min(text.size(), static_cast<size_t>(capacity - 1));
@@ -69,6 +99,8 @@ void Reset() {
     g_calls.clear();
     g_hotkeys.clear();
     g_now = 0;
+    g_sleepTick = 0;
+    g_whenCalled.clear();
     g_refuseHotkeys = false;
     g_refuseNoRepeat = false;
     g_elevated = false;
@@ -76,7 +108,9 @@ void Reset() {
     g_threadDpi = "unaware";
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
+    g_windows.back().process = 2;
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
+    g_windows.back().process = 3;
 }
 
 HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
@@ -90,14 +124,28 @@ HWND MainWindow() { return HandleOf(0); }
 HWND Desktop() { return HandleOf(1); }
 const std::vector<std::string>& Calls() { return g_calls; }
 void ClearCalls() { g_calls.clear(); }
-DWORD Now() { return g_now; }
+DWORD Now() { return static_cast<DWORD>(g_now); }
+void SetSleepTick(double tickMs) { g_sleepTick = tickMs; }
+void WhenCalled(const std::string& call, std::function<void()> action) {
+    g_whenCalled.emplace_back(call, std::move(action));
+}
+void Answer(HWND handle) {
+    Window* window = Find(handle);
+    if (!window) return;
+    window->hung = false;
+    std::vector<int> pending = std::move(window->pending);
+    window->pending.clear();
+    if (window->exists) {
+        for (int command : pending) Apply(window, command);
+    }
+}
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
 void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
 void RefuseNoRepeat(bool refuse) { g_refuseNoRepeat = refuse; }
 void SetElevated(bool elevated) { g_elevated = elevated; }
 void SetThreadDpiAvailable(bool available) { g_threadDpiAvailable = available; }
 const std::string& ThreadDpi() { return g_threadDpi; }
-void Record(const std::string& call) { g_calls.push_back(call); }
+void Record(const std::string& call) { Log(call); }
 
 std::vector<std::string> Actions() {
     std::vector<std::string> actions;
@@ -118,7 +166,7 @@ namespace platform {
 using fake::Enter;
 
 HWND FindWindowByClass(const wchar_t* className) {
-    fake::g_calls.push_back("FindWindowByClass(" + fake::Narrow(className) + ")");
+    fake::Log("FindWindowByClass(" + fake::Narrow(className) + ")");
     // The top-level windows the program looks for are the presentation's, listed from index 2.
     for (size_t i = 2; i < fake::g_windows.size(); ++i) {
         const fake::Window& window = fake::g_windows[i];
@@ -128,7 +176,7 @@ HWND FindWindowByClass(const wchar_t* className) {
 }
 
 void EnumTopLevelWindows(WNDENUMPROC callback, LPARAM data) {
-    fake::g_calls.push_back("EnumTopLevelWindows()");
+    fake::Log("EnumTopLevelWindows()");
     for (size_t i = 0; i < fake::g_windows.size(); ++i) {
         // The desktop window is the parent of the listed windows, not one of them.
         if (i == 1 || !fake::g_windows[i].exists) continue;
@@ -162,22 +210,46 @@ bool IsWindowVisible(HWND handle) {
 
 void ShowWindow(HWND handle, int command) {
     fake::Window* window = Enter("ShowWindow", handle, std::to_string(command));
+    if (window) fake::Apply(window, command);
+}
+
+void ShowWindowAsync(HWND handle, int command) {
+    fake::Window* window = Enter("ShowWindowAsync", handle, std::to_string(command));
     if (!window) return;
-    if (command == SW_HIDE && window->refusesHide) return;
-    window->visible = command != SW_HIDE;
-    if (command == SW_SHOWMINNOACTIVE) window->minimised = true;
-    if (command == SW_SHOWNORMAL) window->minimised = false;
+    if (window->hung) {
+        window->pending.push_back(command);
+    } else {
+        fake::Apply(window, command);
+    }
+}
+
+bool IsIconic(HWND handle) {
+    fake::Window* window = Enter("IsIconic", handle);
+    return window && window->minimised;
+}
+
+DWORD WindowProcessId(HWND handle) {
+    fake::Window* window = Enter("WindowProcessId", handle);
+    return window ? window->process : 0;
 }
 
 void SetForegroundWindow(HWND handle) { Enter("SetForegroundWindow", handle); }
 
 HWND GetDesktopWindow() {
-    fake::g_calls.push_back("GetDesktopWindow()");
+    fake::Log("GetDesktopWindow()");
     return fake::Desktop();
 }
 
 bool GetWindowRect(HWND handle, RECT* rect) {
     fake::Window* window = Enter("GetWindowRect", handle);
+    if (!window) return false;
+    *rect = window->rect;
+    return true;
+}
+
+// The scripted rectangle is the restored one; a minimised window keeps it.
+bool GetRestoredWindowRect(HWND handle, RECT* rect) {
+    fake::Window* window = Enter("GetRestoredWindowRect", handle);
     if (!window) return false;
     *rect = window->rect;
     return true;
@@ -199,9 +271,24 @@ void UpdateWindow(HWND handle) { Enter("UpdateWindow", handle); }
 void BringWindowToTop(HWND handle) { Enter("BringWindowToTop", handle); }
 
 void Sleep(DWORD milliseconds) {
-    fake::g_calls.push_back("Sleep(" + std::to_string(milliseconds) + ")");
-    fake::g_now += milliseconds;
+    fake::Log("Sleep(" + std::to_string(milliseconds) + ")");
+    double wake = fake::g_now + milliseconds;
+    // A coarse timer wakes the thread at its next tick, never before the time asked for.
+    if (fake::g_sleepTick > 0) wake = std::ceil(wake / fake::g_sleepTick) * fake::g_sleepTick;
+    fake::g_now = wake;
 }
+
+DWORD Now() { return fake::Now(); }
+
+void RaiseTimerResolution() { fake::Log("RaiseTimerResolution()"); }
+
+void RestoreTimerResolution() { fake::Log("RestoreTimerResolution()"); }
+
+void StartTimer(HWND handle, UINT_PTR id, UINT milliseconds) {
+    Enter("StartTimer", handle, std::to_string(id) + "," + std::to_string(milliseconds));
+}
+
+void StopTimer(HWND handle, UINT_PTR id) { Enter("StopTimer", handle, std::to_string(id)); }
 
 bool RegisterHotKey(HWND handle, int id, UINT modifiers, UINT virtualKey) {
     Enter("RegisterHotKey", handle,
@@ -226,14 +313,14 @@ using fake::Enter;
 
 bool AnswersWithin(HWND handle, UINT timeoutMs) {
     fake::Window* window = Enter("AnswersWithin", handle, std::to_string(timeoutMs));
-    if (window && window->hung) fake::g_now += timeoutMs;
+    if (window && window->hung) fake::Advance(timeoutMs);
     return window && !window->hung;
 }
 
 void RaiseWithoutActivating(HWND handle) { Enter("RaiseWithoutActivating", handle); }
 
 bool RunsElevated() {
-    fake::g_calls.push_back("RunsElevated()");
+    fake::Log("RunsElevated()");
     return fake::g_elevated;
 }
 
@@ -243,7 +330,7 @@ bool AllowMessageThroughFilter(HWND handle, UINT message) {
 }
 
 DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness() {
-    fake::g_calls.push_back("EnterPerMonitorDpiAwareness()");
+    fake::Log("EnterPerMonitorDpiAwareness()");
     if (!fake::g_threadDpiAvailable) return nullptr;
     DPI_AWARENESS_CONTEXT previous =
         fake::g_threadDpi == "unaware" ? fake::kUnawareContext : fake::kPerMonitorContext;
@@ -255,7 +342,7 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
     const char* name = previous == fake::kUnawareContext      ? "unaware"
                        : previous == fake::kPerMonitorContext ? "per-monitor-v2"
                                                               : "null";
-    fake::g_calls.push_back(std::string("RestoreDpiAwareness(") + name + ")");
+    fake::Log(std::string("RestoreDpiAwareness(") + name + ")");
     if (previous) fake::g_threadDpi = name;
 }
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,13 @@ struct Window {
     bool exists;
     // The window goes away just before the first call of this operation on it.
     std::string vanishBefore;
-    // Its thread does not answer messages (a program that hangs).
+    // Its thread does not answer messages (a program that hangs). Asynchronous show commands
+    // wait in `pending` until Answer() wakes it.
     bool hung = false;
+    // The window's thread stops answering just before the first call of this operation on it.
+    std::string hangsBefore;
+    std::vector<int> pending;
+    DWORD process = 1;
     // A hide has no effect on it (an elevated program's window).
     bool refusesHide = false;
     DWORD style = 0;
@@ -56,6 +62,13 @@ void SetElevated(bool elevated);
 // "unaware" at first, "per-monitor-v2" while the program has it set.
 void SetThreadDpiAvailable(bool available);
 const std::string& ThreadDpi();
+// From now on Sleep wakes only on the system's timer tick, a multiple of `tickMs` (0: exactly).
+void SetSleepTick(double tickMs);
+// The hung window's thread answers again and carries out the show commands that waited.
+void Answer(HWND window);
+// Runs `action` once, right after the call recorded as exactly `call` (a message sent to the
+// program while it waits there, say).
+void WhenCalled(const std::string& call, std::function<void()> action);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
 

@@ -10,15 +10,23 @@ std::vector<ShellCall>& ShellCalls() {
     return calls;
 }
 
+int& ShellAddsToRefuse() {
+    static int count = 0;
+    return count;
+}
+
 }  // namespace fake
 
 namespace platform {
 
-void NotifyShell(DWORD message, NOTIFYICONDATAW* data) {
+bool NotifyShell(DWORD message, NOTIFYICONDATAW* data) {
     fake::ShellCalls().push_back({message, *data});
     fake::Record(message == NIM_ADD      ? "NotifyShell(add)"
                  : message == NIM_DELETE ? "NotifyShell(delete)"
                                          : "NotifyShell(other)");
+    if (message != NIM_ADD || fake::ShellAddsToRefuse() == 0) return true;
+    --fake::ShellAddsToRefuse();
+    return false;
 }
 
 }  // namespace platform

@@ -14,5 +14,7 @@ struct ShellCall {
 };
 
 std::vector<ShellCall>& ShellCalls();
+// The next this many adds fail, as before the shell is ready at log-on.
+int& ShellAddsToRefuse();
 
 }  // namespace fake

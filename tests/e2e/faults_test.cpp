@@ -41,6 +41,10 @@ public:
     void ManyTrayReAddsMenusAndDialogsLeakNothing();
     void SlideShowThatStopsAnswering();
     void SlideShowThatRefusesTheHide();
+    void SlideShowBusyAfterTheQuestion();
+    void CloseSentDuringAHide();
+    void BasicClosedWhileTheHideIsSlow();
+    void ExitWhileTheDialogIsOpen();
     void TopMostSlideShowStaysUnderTheCurtain();
     void NewTaskbarBringsNoBalloon();
     void CtrlAltPrintScreenTypedOnTheKeyboard();
@@ -510,6 +514,121 @@ void FaultsTest::SlideShowThatRefusesTheHide() {
     StartPresentation(kDeck);
 }
 
+// The stand-in's thread sleeps 4 s from 100 ms into a hide, after it answered the first
+// question. Veilcast does not wait on it: the curtain goes within 1.5 s of the hide's deadline,
+// Veilcast answers all along, the presenter is told, and the slide show ends as it was.
+void FaultsTest::SlideShowBusyAfterTheQuestion() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    DWORD pressed = GetTickCount();
+    Press();
+    Sleep(100);
+    PostMessageW(slide_, kStandInHang, 4000, 0);
+    // The hide goes out after the fade-in; its deadline is 500 ms later.
+    const DWORD deadlineMs = 480 + 500 + 100;
+    DWORD slowestAnswer = 0;
+    DWORD_PTR result = 0;
+    bool curtainGone = WaitUntil(
+        [&] {
+            DWORD asked = GetTickCount();
+            if (SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &result)) {
+                slowestAnswer = std::max(slowestAnswer, GetTickCount() - asked);
+            } else {
+                slowestAnswer = kTimedOut;
+            }
+            return GetTickCount() - pressed > 300 && !IsWindowVisible(main_);
+        },
+        8000);
+    DWORD goneMs = GetTickCount() - pressed;
+    EXPECT_TRUE(curtainGone);
+    EXPECT_LE(goneMs, deadlineMs + 1500) << "the curtain waited for the busy program";
+    EXPECT_NE(slowestAnswer, kTimedOut) << "Veilcast did not answer during the switch";
+    EXPECT_TRUE(WaitForBalloon(kNotAnsweringBalloon)) << TrayTips();
+    std::cout << "[ FIGURE   ] busy after the question: curtain gone " << goneMs
+              << " ms after the press, slowest answer " << slowestAnswer << " ms\n";
+    // The program wakes, carries out the hide and then the show that followed it.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) != 0; },
+        10000));
+    Sleep(200);
+    EXPECT_TRUE(SlideShown()) << "the slide show did not end as it was";
+}
+
+static bool LiveVeilcastIconLeft() {
+    for (const TrayText& text : ReadTrayTexts()) {
+        if (text.active && !text.balloon && text.text.rfind(L"Veilcast", 0) == 0) return true;
+    }
+    return false;
+}
+
+// An installer's close is sent, and arrives while the switch waits on the presentation
+// program: it takes effect once the switch is over, and the slide show is shown as at rest.
+void FaultsTest::CloseSentDuringAHide() {
+    StartPresentation(kDeck);
+    for (int round = 0; round < 4; ++round) {
+        bool busy = round == 3;
+        SCOPED_TRACE(busy ? "the slide show busy" : "round " + std::to_string(round + 1));
+        StartVeilcast();
+        Press();
+        if (busy) {
+            Sleep(100);
+            PostMessageW(slide_, kStandInHang, 2000, 0);
+            Sleep(50);
+        } else {
+            Sleep(150);
+        }
+        DWORD_PTR result = 0;
+        EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+        EXPECT_EQ(WaitForExit(veilcast_), 0u);
+        EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+        EXPECT_FALSE(TrayShowsBalloon(kNotHiddenBalloon)) << TrayTips();
+        EXPECT_FALSE(TrayShowsBalloon(kNotAnsweringBalloon)) << TrayTips();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) != 0;
+            },
+            10000));
+        Sleep(200);
+        EXPECT_TRUE(SlideShown());
+    }
+    StartVeilcast();
+}
+
+// Veilcast Basic waits while the presentation program takes its time over a hide; a close sent
+// meanwhile comes after the hide, and shows the slide show again.
+void FaultsTest::BasicClosedWhileTheHideIsSlow() {
+    StartPresentation(
+        L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+        L"\"screenClass|Deck - Slide Show|100,80,640,480|slow-hide\"");
+    veilcast_ = StartProgram(L"VeilcastBasic.exe");
+    PostMessageW(main_, WM_HOTKEY, 0, MAKELPARAM(MOD_WIN, 'H'));
+    Sleep(300);
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 5000)) << "left hidden";
+    EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+    Kill(standIn_);
+    StartPresentation(kDeck);
+    StartVeilcast();
+}
+
+// Exit from the tray menu while the configuration dialog is open: the dialog goes as if
+// cancelled, then the program, leaving no icon and no hotkey behind.
+void FaultsTest::ExitWhileTheDialogIsOpen() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    ASSERT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    ASSERT_TRUE(OpenConfigDialog());
+    ASSERT_TRUE(OpenTrayMenu());
+    PressKeys({'X'});
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    EXPECT_EQ(FindWindowW(L"#32770", L"Configuration - Veilcast"), nullptr);
+    EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+    EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    StartVeilcast();
+}
+
 void FaultsTest::TopMostSlideShowStaysUnderTheCurtain() {
     for (bool topMost : {false, true}) {
         SCOPED_TRACE(topMost ? "top-most slide show" : "plain slide show");
@@ -607,6 +726,11 @@ void FaultsTest::SessionEndsWhileHidden() {
         veilcast_ = StartProgram(program);
         Press();
         ASSERT_TRUE(WaitSwitched(false));
+        // The switch is over once the program handles posted messages again: the tray menu opens
+        // (a session end that comes during a switch waits for it).
+        ASSERT_TRUE(OpenTrayMenu());
+        PressKeys({VK_ESCAPE});
+        ASSERT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
         // Log-off: the session ends, and WM_DESTROY never comes.
         DWORD_PTR mayEnd = 0;
         ASSERT_TRUE(SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
@@ -636,6 +760,10 @@ const FaultCase kCases[] = {
      &FaultsTest::ManyTrayReAddsMenusAndDialogsLeakNothing},
     {"SlideShowThatStopsAnswering", &FaultsTest::SlideShowThatStopsAnswering},
     {"SlideShowThatRefusesTheHide", &FaultsTest::SlideShowThatRefusesTheHide},
+    {"SlideShowBusyAfterTheQuestion", &FaultsTest::SlideShowBusyAfterTheQuestion},
+    {"CloseSentDuringAHide", &FaultsTest::CloseSentDuringAHide},
+    {"BasicClosedWhileTheHideIsSlow", &FaultsTest::BasicClosedWhileTheHideIsSlow},
+    {"ExitWhileTheDialogIsOpen", &FaultsTest::ExitWhileTheDialogIsOpen},
     {"TopMostSlideShowStaysUnderTheCurtain", &FaultsTest::TopMostSlideShowStaysUnderTheCurtain},
     {"NewTaskbarBringsNoBalloon", &FaultsTest::NewTaskbarBringsNoBalloon},
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},

@@ -85,7 +85,22 @@ TEST_F(SpineTest, KilledWhileHiddenThenRestartedOnePressBringsTheSlideShowBack) 
 
     StartVeilcast();
     Press();
+    // The curtain covers the slide show from the first moment it shows, though this Veilcast
+    // never hid it.
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+    RECT curtain = {};
+    GetWindowRect(main_, &curtain);
+    EXPECT_TRUE(SameRect(curtain, kSlideRect))
+        << curtain.left << "," << curtain.top << " " << curtain.right - curtain.left << "x"
+        << curtain.bottom - curtain.top;
     EXPECT_TRUE(WaitSwitched(true));
+}
+
+// For the shell, a top-most window over a whole monitor is a full-screen program (the taskbar
+// hides behind it, notifications are held back) unless it says it is not one.
+TEST_F(SpineTest, TheCurtainIsNoFullScreenProgram) {
+    StartVeilcast();
+    EXPECT_NE(GetPropW(main_, L"NonRudeHWND"), nullptr);
 }
 
 TEST_F(SpineTest, PressWithoutAPresentationDoesNothing) {

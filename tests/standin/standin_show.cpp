@@ -5,7 +5,8 @@
 // windows. Ends when any of its windows is closed.
 // OPTIONS, separated by commas: "topmost" (a top-most window, as some slide shows are) and
 // "refuse-hide" (a hide from another program has no effect, as for an elevated program's
-// window). A posted kHangMessage makes the program stop answering for wParam milliseconds.
+// window) and "slow-hide" (a hide takes the program a second, as when a video stops first). A
+// posted kHangMessage makes the program stop answering for wParam milliseconds.
 #include <windows.h>
 
 #include <cwchar>
@@ -15,6 +16,7 @@ namespace {
 
 const UINT kHangMessage = WM_APP + 1;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
+const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
 
 bool IsSlideClass(const std::wstring& className) {
     return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
@@ -81,6 +83,7 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
     case WM_SHOWWINDOW:
         if (!wParam && GetPropW(window, kRefuseHideProperty)) return 0;
+        if (!wParam && GetPropW(window, kSlowHideProperty)) Sleep(1000);
         break;
     case kHangMessage:
         Sleep(static_cast<DWORD>(wParam));
@@ -110,6 +113,7 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     }
     bool topmost = options.find(L"topmost") != std::wstring::npos;
     bool refusesHide = options.find(L"refuse-hide") != std::wstring::npos;
+    bool hidesSlowly = options.find(L"slow-hide") != std::wstring::npos;
     bool slide = IsSlideClass(className);
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
@@ -123,6 +127,7 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
                                   style, x, y, width, height, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOWNORMAL);
     if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));
+    if (hidesSlowly) SetPropW(window, kSlowHideProperty, reinterpret_cast<HANDLE>(1));
     UpdateWindow(window);
 }
 

@@ -36,6 +36,18 @@ Calls Join(std::initializer_list<Calls> parts) {
 
 const Calls kFadeInPreparation = {"SetWindowAlpha(main,0)", "ShowWindow(main,1)",
                                   "SetForegroundWindow(main)", "BringWindowToTop(main)"};
+// The curtain placed on {10, 20, 810, 620} in physical pixels.
+const Calls kPlacement = {"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,10,20,800,600)",
+                          "RestoreDpiAwareness(unaware)"};
+
+// The actions without the short waits for a deadline.
+Calls ActionsWithoutWaits() {
+    Calls actions;
+    for (const std::string& call : fake::Actions()) {
+        if (call != "Sleep(5)") actions.push_back(call);
+    }
+    return actions;
+}
 
 class ToggleTest : public ::testing::Test {
 protected:
@@ -62,44 +74,45 @@ TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheForegroundToTheDesktop)
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    EXPECT_EQ(fake::Actions(),
-              Join({{"ShowWindow(frame,7)", "EnterPerMonitorDpiAwareness()",
-                     "PlaceWindow(main,10,20,800,600)", "RestoreDpiAwareness(unaware)"},
-                    kFadeInPreparation,
-                    FadeSteps(kFadeInAlphas),
-                    {"ShowWindow(show,0)", "SetForegroundWindow(desktop)"},
-                    FadeSteps(kFadeOutAlphas),
-                    {"ShowWindow(main,0)"}}));
+    EXPECT_EQ(fake::Actions(), Join({{"ShowWindowAsync(frame,7)", "RaiseTimerResolution()"},
+                                     kPlacement,
+                                     kFadeInPreparation,
+                                     FadeSteps(kFadeInAlphas),
+                                     {"ShowWindowAsync(show,0)", "SetForegroundWindow(desktop)"},
+                                     FadeSteps(kFadeOutAlphas),
+                                     {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
     EXPECT_FALSE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(frame).minimised);
     EXPECT_EQ(fake::Now(), 960u);
 }
 
-TEST_F(ToggleTest, ShowFadesAtTheLastPlacementAndForegroundsTheSlideShow) {
-    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
-    ToggleSlideShow();  // hides, and places the curtain
-    fake::ClearCalls();
-    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    // The slide show takes the foreground behind the curtain, which stays above it, top-most
-    // slide show or not, through the whole fade-out.
-    EXPECT_EQ(fake::Actions(), Join({kFadeInPreparation,
-                                     FadeSteps(kFadeInAlphas),
-                                     {"ShowWindow(show,5)", "SetForegroundWindow(show)"},
-                                     FadeSteps(kFadeOutAlphas, true),
-                                     {"ShowWindow(main,0)", "SetForegroundWindow(show)"}}));
-    EXPECT_TRUE(fake::At(show).visible);
-    RECT curtain = fake::At(fake::MainWindow()).rect;
-    EXPECT_EQ(curtain.left, 10);
-    EXPECT_EQ(curtain.bottom, 620);
-}
-
-TEST_F(ToggleTest, ShowBeforeAnyHideUsesTheInitialPlacement) {
-    fake::AddWindow("show", L"screenClass", L"Deck", false);
-    ToggleSlideShow();
-    for (const std::string& call : fake::Actions()) EXPECT_NE(call.rfind("PlaceWindow", 0), 0u);
-    RECT curtain = fake::At(fake::MainWindow()).rect;
-    EXPECT_EQ(curtain.right - curtain.left, 640);
-    EXPECT_EQ(curtain.bottom - curtain.top, 480);
+// Whatever came before (a hide, a restart of Veilcast, another slide show), the curtain is put
+// over the slide show before it fades in.
+TEST_F(ToggleTest, ShowPlacesTheCurtainOverTheSlideShowAndForegroundsIt) {
+    for (bool hiddenFirst : {true, false}) {
+        SCOPED_TRACE(hiddenFirst ? "after a hide" : "with no hide before");
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
+        if (hiddenFirst) {
+            ToggleSlideShow();
+        } else {
+            fake::At(show).visible = false;
+        }
+        fake::ClearCalls();
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+        // The slide show takes the foreground behind the curtain, which stays above it, top-most
+        // slide show or not, through the whole fade-out.
+        EXPECT_EQ(fake::Actions(), Join({{"RaiseTimerResolution()"},
+                                         kPlacement,
+                                         kFadeInPreparation,
+                                         FadeSteps(kFadeInAlphas),
+                                         {"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"},
+                                         FadeSteps(kFadeOutAlphas, true),
+                                         {"ShowWindow(main,0)", "SetForegroundWindow(show)",
+                                          "RestoreTimerResolution()"}}));
+        EXPECT_TRUE(fake::At(show).visible);
+    }
 }
 
 TEST_F(ToggleTest, NoSlideShowMeansNoFadeNoPlacementAndNoMinimise) {
@@ -113,17 +126,20 @@ TEST_F(ToggleTest, NoSlideShowMeansNoFadeNoPlacementAndNoMinimise) {
 struct FrameCase {
     const char* frameClass;  // nullptr: no frame window
     const wchar_t* slideShowClass;
+    DWORD frameProcess;  // the slide show's is 1
+    bool frameVisible;
     bool minimised;
 };
 
 class FrameTest : public ToggleTest, public ::testing::WithParamInterface<FrameCase> {};
 
-TEST_P(FrameTest, FrameIsMinimisedOnlyBesideASlideShow) {
+TEST_P(FrameTest, OnlyTheSlideShowProgramsVisibleFramesAreMinimised) {
     const FrameCase& c = GetParam();
     HWND frame = nullptr;
     if (c.frameClass) {
         std::wstring frameClass(c.frameClass, c.frameClass + strlen(c.frameClass));
-        frame = fake::AddWindow("frame", frameClass, L"Deck");
+        frame = fake::AddWindow("frame", frameClass, L"Deck", c.frameVisible);
+        fake::At(frame).process = c.frameProcess;
     }
     fake::AddWindow("show", c.slideShowClass, L"Deck");
     ToggleSlideShow();
@@ -131,14 +147,35 @@ TEST_P(FrameTest, FrameIsMinimisedOnlyBesideASlideShow) {
     EXPECT_EQ(minimised, c.minimised);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FrameTest,
-                         ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", true},
-                                           FrameCase{"TfmMain.UnicodeClass", L"screenClass", true},
-                                           FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass",
-                                                     true},
-                                           FrameCase{"PP12FrameClass", L"screenClass", false},
-                                           FrameCase{"PPTFrameClass", L"NotASlideShow", false},
-                                           FrameCase{nullptr, L"screenClass", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FrameTest,
+    ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", 1, true, true},
+                      FrameCase{"TfmMain.UnicodeClass", L"screenClass", 1, true, true},
+                      FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass", 1, true, true},
+                      FrameCase{"PP12FrameClass", L"screenClass", 1, true, false},
+                      FrameCase{"PPTFrameClass", L"NotASlideShow", 1, true, false},
+                      FrameCase{nullptr, L"screenClass", 1, true, false},
+                      // another program's deck, and a frame that is not on screen
+                      FrameCase{"PPTFrameClass", L"screenClass", 7, true, false},
+                      FrameCase{"PPTFrameClass", L"screenClass", 1, false, false}));
+
+// Two decks open: every frame of the slide show's program goes, of both classes, the first
+// listed or not; a frame of another program stays.
+TEST_F(ToggleTest, EveryFrameOfTheSlideShowsProgramIsMinimisedOnHideAndShow) {
+    HWND other = fake::AddWindow("other", L"PPTFrameClass", L"Someone else's deck");
+    fake::At(other).process = 7;
+    HWND talk = fake::AddWindow("talk", L"PPTFrameClass", L"Talk");
+    HWND backup = fake::AddWindow("backup", L"TfmMain.UnicodeClass", L"Backup");
+    HWND show = fake::AddWindow("show", L"screenClass", L"Talk");
+    for (int press = 0; press < 2; ++press) {
+        fake::At(talk).minimised = fake::At(backup).minimised = false;
+        ToggleSlideShow();
+        EXPECT_TRUE(fake::At(talk).minimised);
+        EXPECT_TRUE(fake::At(backup).minimised);
+        EXPECT_FALSE(fake::At(other).minimised);
+        EXPECT_EQ(fake::At(show).visible, press == 1);
+    }
+}
 
 TEST_F(ToggleTest, MinimisesOnEveryPressInBothDirections) {
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
@@ -161,11 +198,36 @@ TEST_F(ToggleTest, RectangleGoneLeavesTheCurtainWhereItWas) {
     EXPECT_FALSE(fake::At(fake::MainWindow()).visible);
 }
 
-TEST_F(ToggleTest, MinimisedSlideShowCountsAsShownAndIsHidden) {
-    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+// A slide show the presenter minimised (Win + D, say) is brought back, at its full size, under
+// a curtain over its restored rectangle.
+TEST_F(ToggleTest, AMinimisedSlideShowIsRestoredUnderTheCurtain) {
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "minimised" : "minimised and hidden");
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        HWND show =
+            fake::AddWindow("show", L"screenClass", L"Deck", visible, RECT{10, 20, 810, 620});
+        fake::At(show).minimised = true;
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+        Calls actions = fake::Actions();
+        EXPECT_EQ(Calls(actions.begin() + 1, actions.begin() + 4), kPlacement);
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,9)"),
+                  actions.end());
+        EXPECT_TRUE(fake::At(show).visible);
+        EXPECT_FALSE(fake::At(show).minimised);
+        EXPECT_EQ(actions[actions.size() - 2], "SetForegroundWindow(show)");
+        // Then it is on screen: the next press hides it.
+        ToggleSlideShow();
+        EXPECT_FALSE(fake::At(show).visible);
+    }
+}
+
+TEST_F(ToggleTest, ExitRestoresAMinimisedHiddenSlideShow) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     fake::At(show).minimised = true;
-    ToggleSlideShow();
-    EXPECT_FALSE(fake::At(show).visible);
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(show,9)", "SetForegroundWindow(show)"}));
+    EXPECT_FALSE(fake::At(show).minimised);
 }
 
 TEST_F(ToggleTest, AProgramThatDoesNotAnswerIsAskedFirstAndLeftAsItIs) {
@@ -213,16 +275,65 @@ TEST_F(ToggleTest, AHideWithoutEffectKeepsTheForegroundFadesOutAndIsReported) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     fake::At(show).refusesHide = true;
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
-    EXPECT_EQ(fake::Actions(),
-              Join({{"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,10,20,800,600)",
-                     "RestoreDpiAwareness(unaware)"},
-                    kFadeInPreparation,
-                    FadeSteps(kFadeInAlphas),
-                    {"ShowWindow(show,0)"},
-                    FadeSteps(kFadeOutAlphas),
-                    {"ShowWindow(main,0)"}}));
+    EXPECT_EQ(ActionsWithoutWaits(), Join({{"RaiseTimerResolution()"},
+                                           kPlacement,
+                                           kFadeInPreparation,
+                                           FadeSteps(kFadeInAlphas),
+                                           {"ShowWindowAsync(show,0)"},
+                                           FadeSteps(kFadeOutAlphas),
+                                           {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+    // Its program still answers after the deadline: it refused.
+    const Calls& calls = fake::Calls();
+    auto hide = std::find(calls.begin(), calls.end(), "ShowWindowAsync(show,0)");
+    EXPECT_NE(std::find(hide, calls.end(), "AnswersWithin(show,100)"), calls.end());
     EXPECT_TRUE(fake::At(show).visible);
     EXPECT_FALSE(fake::At(fake::MainWindow()).visible);
+}
+
+// The program goes busy after it answered the first question: nothing waits on it. The hide
+// (or show) goes out without waiting; by the deadline, 500 ms after it, the slide show has not
+// changed, so the curtain fades out at once and the opposite command follows, so that the slide
+// show ends as it was once the program wakes.
+TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "hide" : "show");
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", visible);
+        fake::At(show).hangsBefore = "ShowWindowAsync";
+        fake::ClearCalls();
+        DWORD before = fake::Now();
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
+        const int command = visible ? SW_HIDE : SW_SHOW;
+        const int undo = visible ? SW_SHOW : SW_HIDE;
+        Calls actions = ActionsWithoutWaits();
+        auto sent = std::find(actions.begin(), actions.end(),
+                              "ShowWindowAsync(show," + std::to_string(command) + ")");
+        ASSERT_NE(sent, actions.end());
+        EXPECT_EQ(Calls(sent + 1, actions.end()),
+                  Join({{"ShowWindowAsync(show," + std::to_string(undo) + ")"},
+                        FadeSteps(kFadeOutAlphas),
+                        {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+        // The fade-in, the deadline, the last question, the fade-out.
+        EXPECT_EQ(fake::Now() - before, 480u + 500u + 100u + 480u);
+        EXPECT_EQ(fake::At(show).visible, visible);
+        fake::Answer(show);
+        EXPECT_EQ(fake::At(show).visible, visible) << "the slide show must end as it was";
+        fake::At(show).exists = false;
+        fake::At(frame).minimised = false;
+    }
+}
+
+// The fade keeps its clock when the system's timer is coarse: each step ends at its fixed
+// time, so a late wake-up is not added to the next step.
+TEST_F(ToggleTest, AFadeLastsItsNominalTimeOnACoarseTimer) {
+    fake::SetSleepTick(15.625);
+    for (bool fadeIn : {true, false}) {
+        DWORD start = fake::Now();
+        FadeOverlay(fadeIn);
+        DWORD took = fake::Now() - start;
+        EXPECT_GE(took, 480u);
+        EXPECT_LE(took, 480u + 16u) << "more than one tick late";
+    }
 }
 
 TEST_F(ToggleTest, WithoutPerThreadDpiTheCurtainIsPlacedAsBefore) {
@@ -230,7 +341,7 @@ TEST_F(ToggleTest, WithoutPerThreadDpiTheCurtainIsPlacedAsBefore) {
     fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     ToggleSlideShow();
     const Calls actions = fake::Actions();
-    EXPECT_EQ(Calls(actions.begin(), actions.begin() + 3),
+    EXPECT_EQ(Calls(actions.begin() + 1, actions.begin() + 4),
               (Calls{"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,10,20,800,600)",
                      "RestoreDpiAwareness(null)"}));
     EXPECT_EQ(fake::ThreadDpi(), "unaware");
@@ -252,7 +363,8 @@ TEST_F(ToggleTest, APdfDeckSwitchesLikeASlideShowAndNoFrameIsMinimisedForIt) {
     ToggleSlideShow();
     EXPECT_TRUE(fake::At(deck).visible);
     EXPECT_FALSE(fake::At(frame).minimised);
-    EXPECT_EQ(fake::Actions().back(), "SetForegroundWindow(deck)");
+    Calls actions = fake::Actions();
+    EXPECT_EQ(actions[actions.size() - 2], "SetForegroundWindow(deck)");
 }
 
 TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {

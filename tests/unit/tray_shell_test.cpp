@@ -1,12 +1,15 @@
 // What the full edition's window procedure hands to the shell's notification area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/resource.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/hotkey_setting.h"
+#include "tray/tray.h"
 
 namespace {
 
@@ -309,6 +312,108 @@ TEST_F(RefusedHotkeyTest, NoRetryWhileTheDialogHasTheHotkeyUnregistered) {
     g_configDialog = nullptr;
     EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey Win + Shift + H is not available)");
+}
+
+// Messages that other programs send while the switch waits on the slide show: the session's
+// end, a second press and a close each wait until the switch is over, then come in their order.
+TEST_F(TrayShellTest, MessagesSentDuringASwitchAreHandledAfterItInTheirOrder) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    LRESULT mayEnd = FALSE;
+    fake::WhenCalled("ShowWindowAsync(show,0)", [&] {
+        mayEnd = SendMessageW(g_mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        SendMessageW(g_mainWindow, WM_CLOSE, 0, 0);
+        fake::Record("sent");
+    });
+    fake::ClearCalls();
+    fake::ShellCalls().clear();
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    EXPECT_EQ(mayEnd, TRUE) << "the question is answered at once";
+    EXPECT_FALSE(IsWindow(g_mainWindow));
+    EXPECT_TRUE(fake::At(show).visible) << "the close shows the slide show, as at rest";
+
+    // What happened after the messages were sent: the switch ended first (the curtain hidden),
+    // then the session's end showed the slide show, the press hid it again with a whole switch
+    // of its own, and the close showed it once more.
+    Calls actions = fake::Actions();
+    auto sent = std::find(actions.begin(), actions.end(), "sent");
+    ASSERT_NE(sent, actions.end());
+    Calls after;
+    for (auto call = sent + 1; call != actions.end(); ++call) {
+        if (call->rfind("ShowWindow", 0) == 0 || call->rfind("NotifyShell", 0) == 0) {
+            after.push_back(*call);
+        }
+    }
+    EXPECT_EQ(after, (Calls{"ShowWindow(?,0)", "ShowWindow(show,5)", "ShowWindow(?,1)",
+                            "ShowWindowAsync(show,0)", "ShowWindow(?,0)", "ShowWindow(show,5)",
+                            "NotifyShell(delete)"}));
+    // Nothing was added to the tray for a program that was ending.
+    for (const fake::ShellCall& call : fake::ShellCalls()) {
+        EXPECT_NE(call.message, static_cast<DWORD>(NIM_ADD));
+    }
+}
+
+// A switch that could not be made is not told when the program is about to end anyway.
+TEST_F(TrayShellTest, NoBalloonWhenACloseWaitsBehindAFailedSwitch) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::At(show).hangsBefore = "ShowWindowAsync";
+    fake::WhenCalled("ShowWindowAsync(show,0)", [] { SendMessageW(g_mainWindow, WM_CLOSE, 0, 0); });
+    fake::ShellCalls().clear();
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    EXPECT_FALSE(IsWindow(g_mainWindow));
+    ASSERT_EQ(fake::ShellCalls().size(), 1u);
+    EXPECT_EQ(fake::ShellCalls()[0].message, static_cast<DWORD>(NIM_DELETE));
+}
+
+class ShellNotReadyTest : public TrayShellTest {
+protected:
+    void BeforeStart() override { fake::ShellAddsToRefuse() = 2; }
+    void TearDown() override {
+        fake::ShellAddsToRefuse() = 0;
+        TrayShellTest::TearDown();
+        g_trayRetriesLeft = 0;
+    }
+    static void Tick() { SendMessageW(g_mainWindow, WM_TIMER, kTrayRetryTimer, 0); }
+};
+
+// At log-on the shell may refuse the first adds: the icon is added again every 2 s until one
+// succeeds, and then the timer stops.
+TEST_F(ShellNotReadyTest, ARefusedAddIsTriedAgainOnATimerUntilItSucceeds) {
+    Calls calls = fake::Calls();
+    EXPECT_EQ(Calls(calls.end() - 3, calls.end()),
+              (Calls{"NotifyShell(delete)", "NotifyShell(add)", "StartTimer(?,1,2000)"}));
+    fake::ClearCalls();
+    Tick();  // refused again: the timer goes on
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)"}));
+    fake::ClearCalls();
+    Tick();
+    EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)", "StopTimer(?,1)"}));
+    // The add that finally arrives is the start's, balloon and all.
+    EXPECT_STREQ(fake::ShellCalls().back().data.szInfo,
+                 L"Enter hot-key \"Win + Shift + H\" to Show or Hide Slide-show.");
+    fake::ClearCalls();
+    Tick();  // a tick already queued changes nothing
+    EXPECT_TRUE(fake::Calls().empty());
+}
+
+TEST_F(ShellNotReadyTest, TheTriesEndAfterTwoMinutes) {
+    fake::ShellAddsToRefuse() = 1000;
+    int adds = 0;
+    for (int tick = 0; tick < 70; ++tick) {
+        fake::ClearCalls();
+        Tick();
+        adds += static_cast<int>(std::count(fake::Calls().begin(), fake::Calls().end(),
+                                            std::string("NotifyShell(add)")));
+        bool stopped = std::count(fake::Calls().begin(), fake::Calls().end(),
+                                  std::string("StopTimer(?,1)")) == 1;
+        EXPECT_EQ(stopped, tick == 59) << "tick " << tick;
+    }
+    EXPECT_EQ(adds, 60);
+    // A new taskbar still brings the icon, and ends the wait for good.
+    fake::ShellAddsToRefuse() = 0;
+    SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+    EXPECT_EQ(g_trayRetriesLeft, 0);
 }
 
 }  // namespace
