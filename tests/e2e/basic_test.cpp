@@ -42,6 +42,35 @@ TEST_F(BasicTest, HoldsWinHAndHidesAtOnceWithoutEverShowingItsWindow) {
     EXPECT_FALSE(IsWindowVisible(main_));
 }
 
+// A presentation program that sleeps is asked first and left alone: Basic stays free for the
+// tray and for the installer's close.
+TEST_F(BasicTest, ABusyPresentationProgramIsNotWaitedFor) {
+    StartPresentation(kDeck);
+    StartBasic();
+    PostMessageW(slide_, WM_APP + 1, 6000, 0);  // the stand-in's thread sleeps for 6 s
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+    }));
+    DWORD pressed = GetTickCount();
+    PressBasic();
+    HWND menu = OpenTrayMenu();
+    DWORD menuMs = GetTickCount() - pressed;
+    EXPECT_TRUE(menu);
+    EXPECT_LT(menuMs, 1000u) << "Basic waited on the busy program";
+    PressKeys({VK_ESCAPE});
+    EXPECT_TRUE(WaitUntil([] { return VisibleMenu() == nullptr; }, 5000));
+    std::cout << "[ FIGURE   ] Basic beside a sleeping slide show: tray menu open " << menuMs
+              << " ms after the press\n";
+    // Once it wakes, nothing was done to it.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) != 0; },
+        10000));
+    Sleep(200);
+    EXPECT_TRUE(SlideShown());
+    EXPECT_FALSE(IsIconic(frame_));
+}
+
 TEST_F(BasicTest, FullEditionFrameIsNotMinimisedButThePresenterViewIsTaken) {
     StartPresentation(
         L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" \"screenClass|Deck - Presenter "

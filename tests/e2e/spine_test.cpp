@@ -2,6 +2,7 @@
 // the settings file and the promise that a slide show is never left hidden.
 #include <iostream>
 
+#include "app/resource.h"
 #include "e2e/presentation_fixture.h"
 
 namespace e2e {
@@ -101,6 +102,60 @@ TEST_F(SpineTest, KilledWhileHiddenThenRestartedOnePressBringsTheSlideShowBack) 
 TEST_F(SpineTest, TheCurtainIsNoFullScreenProgram) {
     StartVeilcast();
     EXPECT_NE(GetPropW(main_, L"NonRudeHWND"), nullptr);
+}
+
+// The presenter minimised the slide show (Win + D, a click on its taskbar button): a press
+// brings it back at its full size and in front; one minimised and then hidden comes back at
+// Exit. Both editions.
+TEST_F(SpineTest, AMinimisedSlideShowComesBackOnAPressAndAtExit) {
+    StartPresentation(kDeck);
+    for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
+        SCOPED_TRACE(std::string(program, program + lstrlenW(program)));
+        veilcast_ = StartProgram(program);
+        ShowWindow(slide_, SW_MINIMIZE);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(slide_) != FALSE; }));
+        Press();
+        EXPECT_TRUE(WaitUntil([&] {
+            return SlideShown() && !IsIconic(slide_) && GetForegroundWindow() == slide_ &&
+                   !IsWindowVisible(main_);
+        })) << "still minimised";
+        RECT rect = {};
+        GetWindowRect(slide_, &rect);
+        EXPECT_TRUE(SameRect(rect, kSlideRect));
+
+        ShowWindow(slide_, SW_MINIMIZE);
+        ShowWindow(slide_, SW_HIDE);
+        ASSERT_TRUE(WaitUntil([&] { return !SlideShown(); }));
+        PostMessageW(main_, WM_COMMAND, CMD_EXIT, 0);
+        EXPECT_EQ(WaitForExit(veilcast_), 0u);
+        EXPECT_TRUE(SlideShown());
+        EXPECT_FALSE(IsIconic(slide_)) << "shown, but still minimised";
+    }
+}
+
+// Two decks open in the presentation program (two frames of one process) beside another
+// program's deck: both frames of the slide show's program are minimised, the other is not.
+TEST_F(SpineTest, EveryFrameOfTheSlideShowsProgramIsMinimisedAndNoOtherProgramsFrame) {
+    Process other = Start(BinFolder() + L"StandInShow.exe",
+                          L"\"PPTFrameClass|Someone else's deck|820,0,200,200\"");
+    HWND otherFrame = WaitForWindow(L"PPTFrameClass", other);
+    ASSERT_TRUE(otherFrame);
+    StartPresentation(
+        L"\"PPTFrameClass|Talk - Presentation|0,0,800,600\" "
+        L"\"PPTFrameClass|Backup - Presentation|20,20,800,600\" "
+        L"\"screenClass|Talk - Slide Show|100,80,640,480\"");
+    std::vector<HWND> frames = ProcessWindows(standIn_.id, L"PPTFrameClass");
+    ASSERT_EQ(frames.size(), 2u);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitSwitched(false));
+    for (HWND frame : frames) EXPECT_TRUE(WaitUntil([&] { return IsIconic(frame) != FALSE; }));
+    EXPECT_FALSE(IsIconic(otherFrame));
+    Press();
+    ASSERT_TRUE(WaitSwitched(true));
+    for (HWND frame : frames) EXPECT_TRUE(IsIconic(frame));
+    EXPECT_FALSE(IsIconic(otherFrame));
+    Kill(other);
 }
 
 TEST_F(SpineTest, PressWithoutAPresentationDoesNothing) {
