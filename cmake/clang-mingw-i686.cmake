@@ -11,11 +11,26 @@ set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 # The MinGW-w64 binutils archive clang's objects too; a host ar may not index COFF objects.
 set(CMAKE_AR /usr/bin/i686-w64-mingw32-ar)
 set(CMAKE_RANLIB /usr/bin/i686-w64-mingw32-ranlib)
+# Without a sysroot clang's MinGW driver also searches the host's /usr/include: where glibc's
+# sys/single_threaded.h is installed (gcc-multilib), GCC's C++ headers then refer to glibc's
+# __libc_single_threaded and nothing links. The sysroot leaves clang's own and MinGW's headers.
+set(CMAKE_SYSROOT /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-file(GLOB veilcast_gcc_runtime /usr/lib/gcc/i686-w64-mingw32/*-posix)
+# One GCC runtime folder, the newest version's, when several GCC versions are installed.
+# VEILCAST_MINGW_GCC_LIB names another place to look (where MinGW-w64's GCC lives elsewhere).
+if(NOT VEILCAST_MINGW_GCC_LIB)
+  set(VEILCAST_MINGW_GCC_LIB /usr/lib/gcc/i686-w64-mingw32)
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VEILCAST_MINGW_GCC_LIB)
+file(GLOB veilcast_gcc_runtimes LIST_DIRECTORIES true "${VEILCAST_MINGW_GCC_LIB}/*-posix")
+if(NOT veilcast_gcc_runtimes)
+  message(FATAL_ERROR "No -posix GCC runtime in ${VEILCAST_MINGW_GCC_LIB}: install g++-mingw-w64-i686")
+endif()
+list(SORT veilcast_gcc_runtimes COMPARE NATURAL ORDER DESCENDING)
+list(GET veilcast_gcc_runtimes 0 veilcast_gcc_runtime)
 set(CMAKE_CXX_FLAGS_INIT "-isystem ${veilcast_gcc_runtime}/include/c++ \
 -isystem ${veilcast_gcc_runtime}/include/c++/i686-w64-mingw32 \
 -isystem ${veilcast_gcc_runtime}/include/c++/backward")

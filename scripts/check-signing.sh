@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The signed release, with a throwaway self-signed code-signing certificate: built twice from
 # two folders and compared byte for byte, every signature verified (and a changed byte refused),
-# the password nowhere in the output, the listings checked against the files; and the unsigned
-# release, built with the signing code taken out of the tree, compared with REPRODUCIBLE's
-# (the unsigned release check-reproducible.sh made). Leaves the signed programs unpacked in
+# the password nowhere in the output, the listings checked against the files; a certificate
+# that is not for code signing refused, a PKCS#12 file without a password used; and the
+# unsigned release, built with the signing code taken out of a tree without git history,
+# compared with REPRODUCIBLE's (the unsigned release check-reproducible.sh made). Leaves the signed programs unpacked in
 # OUT/unpacked and the installer in OUT/dist for the tests under Wine.
 #   check-signing.sh OUT REPRODUCIBLE
 #   check-signing.sh --uninstaller OUT FILE   verifies the uninstaller a signed install left
@@ -28,6 +29,10 @@ tree() {  # the work tree as it is, committed or not, but no build output
   (cd "$root" && git ls-files -co --exclude-standard -z |
     tar --null -T - --ignore-failed-read -cf - 2>/dev/null) | tar -xf - -C "$1"
 }
+# The folders release.sh and tidy.sh build in are no part of the tree, nor of its copies.
+for made in build-release/bin build-release.build.log build-tidy/bin build-tidy.tidy.log; do
+  git -C "$root" check-ignore -q "$made" || { echo "signing: $made is not ignored" >&2; exit 1; }
+done
 
 password=$(openssl rand -hex 16)
 openssl req -x509 -newkey rsa:2048 -nodes -keyout "$out/key/key.pem" -out "$out/key/cert.pem" \
@@ -70,12 +75,73 @@ if osslsigncode verify -CAfile "$out/key/cert.pem" -in "$out/changed.exe" >/dev/
 fi
 /usr/bin/python3 "$root/scripts/check-listings.py" "$out/dist" "$version" "$base"
 
+# A certificate only for server authentication signs nothing: sign.sh fails and leaves the
+# files as they were, and release.sh stops before it builds.
+openssl req -x509 -newkey rsa:2048 -nodes -keyout "$out/key/server-key.pem" \
+  -out "$out/key/server-cert.pem" -days 30 -subj "/CN=Veilcast test server" \
+  -addext "extendedKeyUsage=serverAuth" >/dev/null 2>&1
+openssl pkcs12 -export -inkey "$out/key/server-key.pem" -in "$out/key/server-cert.pem" \
+  -out "$out/key/server.p12" -passout "pass:$password"
+mkdir -p "$out/refused"
+cp "$out/build-a/bin/Veilcast.exe" "$out/build-a/bin/VeilcastBasic.exe" "$out/refused/"
+if VEILCAST_SIGN_PKCS12=$out/key/server.p12 VEILCAST_SIGN_PASSWORD=$password bash "$root/scripts/sign.sh" \
+  "$out/refused/Veilcast.exe" "$out/refused/VeilcastBasic.exe" 2>"$out/refused.log"; then
+  echo "signing: a server-only certificate signed" >&2
+  exit 1
+fi
+grep -q "not for code signing" "$out/refused.log" || { cat "$out/refused.log"; exit 1; }
+for program in Veilcast.exe VeilcastBasic.exe; do
+  cmp -s "$out/refused/$program" "$out/build-a/bin/$program" ||
+    { echo "signing: the server-only certificate changed $program" >&2; exit 1; }
+done
+[ "$(ls "$out/refused")" = "$(printf 'Veilcast.exe\nVeilcastBasic.exe')" ] ||
+  { ls "$out/refused"; echo "signing: the refused signing left files behind" >&2; exit 1; }
+if VEILCAST_SIGN_PKCS12=$out/key/server.p12 VEILCAST_SIGN_PASSWORD=$password \
+  VEILCAST_RELEASE_BUILD="$out/build-refused" bash "$root/scripts/release.sh" "$out/dist-refused" \
+  >"$out/release-refused.log" 2>&1; then
+  echo "signing: release.sh went on with a server-only certificate" >&2
+  exit 1
+fi
+grep -q "not for code signing" "$out/release-refused.log" || { cat "$out/release-refused.log"; exit 1; }
+[ -z "$(ls -A "$out/dist-refused")" ] && [ ! -e "$out/build-refused" ] ||
+  { echo "signing: release.sh built or wrote with a server-only certificate" >&2; exit 1; }
+
+# A PKCS#12 file without a password (none given, or an empty one): exported with an empty
+# password, and with neither encryption nor integrity password.
+openssl pkcs12 -export -inkey "$out/key/key.pem" -in "$out/key/cert.pem" \
+  -out "$out/key/empty.p12" -passout pass:
+openssl pkcs12 -export -inkey "$out/key/key.pem" -in "$out/key/cert.pem" \
+  -out "$out/key/open.p12" -keypbe NONE -certpbe NONE -nomac -passout pass:
+for case in "empty.p12 unset" "empty.p12 empty" "open.p12 unset"; do
+  read -r p12 given <<<"$case"
+  signed=$out/refused/${p12%.p12}-$given.exe
+  cp "$out/build-a/bin/Veilcast.exe" "$signed"
+  if [ "$given" = unset ]; then
+    VEILCAST_SIGN_PKCS12=$out/key/$p12 bash "$root/scripts/sign.sh" "$signed"
+  else
+    VEILCAST_SIGN_PKCS12=$out/key/$p12 VEILCAST_SIGN_PASSWORD= bash "$root/scripts/sign.sh" "$signed"
+  fi
+  verify "$out/key/cert.pem" "$signed"
+done
+if grep -qF "$password" "$out/refused.log" "$out/release-refused.log"; then
+  echo "signing: the password was written out" >&2
+  exit 1
+fi
+
 # Unsigned, from a tree without the signing code: the same bytes as the reproducible release.
+# The tree is also what a source archive gives: no git history, no SOURCE_DATE_EPOCH, the
+# newest file of the commit's time and others older, so release.sh takes the newest.
 tree "$out/unsigned"
 rm "$out/unsigned/scripts/sign.sh" "$out/unsigned/scripts/write-listings.py"
 sed -i '/^!ifdef SIGN_SCRIPT$/,/^!endif$/d' "$out/unsigned/installer/veilcast.nsi"
-VEILCAST_RELEASE_BUILD="$out/build-unsigned" bash "$out/unsigned/scripts/release.sh" \
-  "$out/dist-unsigned" >"$out/release-unsigned.log" 2>&1 || { cat "$out/release-unsigned.log"; exit 1; }
-cmp -s "$out/dist-unsigned/SHA256SUMS" "$reproducible/dist/SHA256SUMS" ||
-  { echo "signing: the unsigned release is not what it is without the signing code" >&2; exit 1; }
+find "$out/unsigned" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+find "$out/unsigned" -name '*.md' -exec touch -h -d "@$((SOURCE_DATE_EPOCH - 86400))" {} +
+(unset SOURCE_DATE_EPOCH && GIT_CEILING_DIRECTORIES=$out VEILCAST_RELEASE_BUILD="$out/build-unsigned" \
+  bash "$out/unsigned/scripts/release.sh" "$out/dist-unsigned") >"$out/release-unsigned.log" 2>&1 ||
+  { cat "$out/release-unsigned.log"; exit 1; }
+cmp -s "$out/dist-unsigned/SHA256SUMS" "$reproducible/dist/SHA256SUMS" || {
+  echo "signing: the unsigned release, built from a source archive without the signing code," \
+    "is not the reproducible release" >&2
+  exit 1
+}
 echo "signing: two signed builds are byte-identical and verify; unsigned unchanged ($(( $(date +%s) - start )) s)"

@@ -3,7 +3,8 @@
 # dist/Veilcast-<version>-win32.zip, the per-user installer dist/Veilcast-<version>-installer.exe
 # and dist/SHA256SUMS. The same commit gives the same bytes
 # wherever and whenever it is built: no time stamps or build paths in the programs, and the
-# archive's member times come from the commit (SOURCE_DATE_EPOCH).
+# archive's member times come from the commit (SOURCE_DATE_EPOCH, else the commit's time, else
+# the newest file time in the tree).
 #   release.sh [DIST]    VEILCAST_RELEASE_BUILD names the build folder (default build-release)
 # With VEILCAST_SIGN_PKCS12 (and VEILCAST_SIGN_PASSWORD, VEILCAST_SIGN_TIMESTAMP_URL: see
 # scripts/sign.sh) both programs, the uninstaller and the installer are signed; without it
@@ -16,8 +17,28 @@ dist=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
 build=${VEILCAST_RELEASE_BUILD:-$root/build-release}
 
 bash "$root/scripts/install-deps.sh"
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
 signing=${VEILCAST_SIGN_PKCS12:+yes}
+# A certificate that cannot sign code stops the release before anything is built or signed.
+if [ -n "$signing" ]; then bash "$root/scripts/sign.sh" --check; fi
+
+# The release's time: the commit's; without git history (a source archive) the newest file
+# time in the tree, which an archive of the commit keeps.
+epoch=${SOURCE_DATE_EPOCH:-}
+# (Only the tree's own history: a source archive unpacked inside another repository has none.)
+if [ -z "$epoch" ] && command -v git >/dev/null &&
+  [ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$root" && pwd -P)" ]; then
+  epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)
+fi
+if [ -z "$epoch" ]; then
+  epoch=$(find "$root" \( -path "$root/.git" -o -path "$root/build*" -o -path "$root/dist" \
+    -o -path "$root/screenshots" -o -path "$build" -o -path "$build.*" -o -path "$dist" \) \
+    -prune -o -type f -printf '%T@\n' | sort -n | tail -n 1 | cut -d. -f1)
+fi
+if [ -z "$epoch" ]; then
+  echo "release: no git history and no files to take the release's time from;" \
+    "set SOURCE_DATE_EPOCH (seconds since 1970)" >&2
+  exit 1
+fi
 rm -rf "$build"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" \
   -DVEILCAST_TESTS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }

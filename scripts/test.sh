@@ -29,12 +29,8 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmak
   >"$build.configure.log" 2>&1 || { cat "$build.configure.log"; exit 1; }
 cmake --build "$build" -j"$(nproc)"
 
-# The second compiler. Its test programs are optimised (-O2): measured here, at -O0 and -Os
-# GoogleTest built by clang against GCC's libstdc++ crashes at start-up, at -O1 and -O2 it runs.
-cmake -S "$root" -B "$build.clang" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/clang-mingw-i686.cmake" \
-  -DCMAKE_BUILD_TYPE=Release >"$build.clang.configure.log" 2>&1 ||
-  { cat "$build.clang.configure.log"; exit 1; }
-cmake --build "$build.clang" -j"$(nproc)" --target Veilcast VeilcastBasic unit_tests
+# The second compiler, as on a machine whose /usr/include has glibc's sys/single_threaded.h.
+bash "$root/scripts/clang-build.sh" "$build.clang" Veilcast VeilcastBasic unit_tests
 
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.

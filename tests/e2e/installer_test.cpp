@@ -1,12 +1,15 @@
 // The release's installer, run silently as those who deploy it would: what it installs, an
-// install over a running Veilcast, the uninstall, and its own resources. VEILCAST_INSTALLER
+// install over a running Veilcast and over one that does not end, upgrades and the choices they
+// keep, the uninstall, and its own resources. VEILCAST_INSTALLER
 // names the installer and VEILCAST_PROGRAMS the programs it should install (scripts/test.sh
 // passes both); without them these tests are skipped.
 #include <windows.h>
 #include <shlobj.h>
 
+#include <atomic>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "e2e/presentation_fixture.h"
 
@@ -33,11 +36,28 @@ std::wstring EntryText(const wchar_t* name) {
     return value;
 }
 
+// A number of the installed-apps entry, or kMissing.
+constexpr DWORD kMissing = 0xFFFFFFFF;
 DWORD EntryNumber(const wchar_t* name) {
     DWORD value = 0, size = sizeof(value);
-    RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    if (RegGetValueW(HKEY_CURRENT_USER, kUninstallKey, name, RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS) {
+        return kMissing;
+    }
     return value;
 }
+
+void SetEntryNumber(const wchar_t* name, DWORD value) {
+    if (value == kMissing) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kUninstallKey, name);
+    } else {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kUninstallKey, name, REG_DWORD, &value, sizeof(value));
+    }
+}
+
+// A presenter's settings file, which no install may touch.
+const char kSettingsBytes[] = "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n";
+const std::wstring kSettings = L"[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n";
 
 bool EntryExists() {
     HKEY key = nullptr;
@@ -57,27 +77,39 @@ protected:
         if (programs_.back() != L'\\') programs_ += L'\\';
         PresentationTest::SetUp();
         target_ = folder_ + L"Installed Veilcast";
+        // An entry an earlier run left would give this one its folder and choices.
+        RegDeleteTreeW(HKEY_CURRENT_USER, kUninstallKey);
     }
     void TearDown() override {
         PresentationTest::TearDown();
-        if (!installer_.empty() && FileExists(target_ + L"\\Uninstall.exe")) Uninstall();
+        if (installer_.empty()) return;
+        if (FileExists(target_ + L"\\Uninstall.exe")) Uninstall();
+        // A copy that went to the default folder instead.
+        if (FileExists(DefaultFolder() + L"\\Uninstall.exe")) Uninstall(DefaultFolder());
+    }
+    static std::wstring DefaultFolder() {
+        return ShellFolder(CSIDL_LOCAL_APPDATA) + L"\\Programs\\Veilcast";
     }
     // A silent install into the test's folder; the installer's exit code.
     DWORD Install() {
         // /D comes last and unquoted, spaces and all.
-        Process setup = Start(installer_, L"/S /D=" + target_);
+        return RunInstaller(L"/S /D=" + target_);
+    }
+    DWORD RunInstaller(const std::wstring& arguments, DWORD timeoutMs = 30000) {
+        Process setup = Start(installer_, arguments);
         DWORD start = GetTickCount();
-        DWORD code = WaitForExit(setup, 30000);
+        DWORD code = WaitForExit(setup, timeoutMs);
         lastMs_ = GetTickCount() - start;
         return code;
     }
     // The uninstaller copies itself away and returns at once: over when its entry is gone.
-    bool Uninstall() {
-        Process uninstall = Start(target_ + L"\\Uninstall.exe", L"/S");
+    bool Uninstall() { return Uninstall(target_); }
+    bool Uninstall(const std::wstring& folder) {
+        Process uninstall = Start(folder + L"\\Uninstall.exe", L"/S");
         DWORD start = GetTickCount();
         WaitForExit(uninstall, 30000);
         bool done = WaitUntil(
-            [&] { return !EntryExists() && !FileExists(target_ + L"\\Uninstall.exe"); }, 30000);
+            [&] { return !EntryExists() && !FileExists(folder + L"\\Uninstall.exe"); }, 30000);
         lastMs_ = GetTickCount() - start;
         return done;
     }
@@ -113,6 +145,10 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     EXPECT_EQ(EntryNumber(L"NoModify"), 1u);
     EXPECT_EQ(EntryNumber(L"NoRepair"), 1u);
     EXPECT_GT(EntryNumber(L"EstimatedSize"), 100u) << "in KiB";
+    // The choices, for the next install.
+    EXPECT_EQ(EntryNumber(L"VeilcastBasic"), 0u);
+    EXPECT_EQ(EntryNumber(L"StartMenuShortcuts"), 1u);
+    EXPECT_EQ(EntryNumber(L"StartWithWindows"), 1u);
     // A silent install starts nothing.
     EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), nullptr);
 }
@@ -133,6 +169,137 @@ TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItAndShowsTheSlideShow) {
     EXPECT_TRUE(SlideShown()) << "the slide show was left hidden";
     EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), nullptr);
     EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), ReadTextFile(programs_ + L"Veilcast.exe"));
+}
+
+// A window of class VEILCAST that never ends when asked to, as a copy running as administrator
+// (which the installer's request does not reach) would behave.
+class StubbornVeilcast {
+public:
+    StubbornVeilcast() : thread_([this] { Run(); }) {
+        WaitUntil([this] { return window_.load() != nullptr; }, 5000);
+    }
+    ~StubbornVeilcast() {
+        PostMessageW(window_, WM_APP, 0, 0);
+        thread_.join();
+    }
+    StubbornVeilcast(const StubbornVeilcast&) = delete;
+    StubbornVeilcast& operator=(const StubbornVeilcast&) = delete;
+    HWND window() const { return window_; }
+    int closesAsked() const { return closes_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<StubbornVeilcast*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        if (message == WM_CLOSE && self) {
+            ++self->closes_;
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    void Run() {
+        WNDCLASSW windowClass = {};
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"VEILCAST";
+        RegisterClassW(&windowClass);
+        HWND window = CreateWindowExW(0, L"VEILCAST", L"Veilcast", WS_OVERLAPPED, 0, 0, 0, 0,
+                                      nullptr, nullptr, windowClass.hInstance, nullptr);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        window_ = window;
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_APP) {
+            DispatchMessageW(&message);
+        }
+        DestroyWindow(window);
+        UnregisterClassW(L"VEILCAST", windowClass.hInstance);
+    }
+    std::atomic<HWND> window_{nullptr};
+    std::atomic<int> closes_{0};
+    std::thread thread_;
+};
+
+TEST_F(InstallerTest, ACopyThatDoesNotEndStopsTheSilentInstallAfterFifteenSeconds) {
+    StubbornVeilcast stubborn;
+    ASSERT_TRUE(stubborn.window());
+    DWORD code = RunInstaller(L"/S /D=" + target_, 60000);
+    std::cout << "[ FIGURE   ] silent install over a copy that does not end: " << lastMs_
+              << " ms\n";
+    EXPECT_NE(code, 0u) << "a silent install that could not end Veilcast must fail";
+    EXPECT_NE(code, kTimedOut) << "still waiting after a minute";
+    // 15 s in all: not given up at once, nor waited for round after round.
+    EXPECT_GE(lastMs_, 14000u);
+    EXPECT_LE(lastMs_, 25000u);
+    EXPECT_GE(stubborn.closesAsked(), 1) << "it was never asked to end";
+    EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe")));
+    EXPECT_FALSE(EntryExists());
+}
+
+TEST_F(InstallerTest, AnUpgradeWithoutAFolderGoesWhereTheFirstInstallWent) {
+    ASSERT_EQ(Install(), 0u);
+    WriteTextFile(Installed(L"Veilcast.exe.ini"), kSettingsBytes);
+    // The installed copy is marked, so that the upgrade's can be told from it.
+    std::ofstream(Installed(L"Veilcast.exe").c_str(), std::ios::binary | std::ios::app) << "old";
+
+    // What winget's upgrade runs: no folder given.
+    ASSERT_EQ(RunInstaller(L"/S"), 0u);
+    std::cout << "[ FIGURE   ] silent upgrade: " << lastMs_ << " ms\n";
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), ReadTextFile(programs_ + L"Veilcast.exe"))
+        << "the first install's copy was not upgraded";
+    EXPECT_FALSE(FileExists(DefaultFolder() + L"\\Veilcast.exe")) << "a second copy";
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")), kSettings);
+    EXPECT_EQ(EntryText(L"InstallLocation"), target_);
+    EXPECT_EQ(EntryText(L"UninstallString"), L"\"" + Installed(L"Uninstall.exe") + L"\"");
+
+    // A folder given still wins.
+    std::wstring elsewhere = folder_ + L"Another Place";
+    ASSERT_EQ(RunInstaller(L"/S /D=" + elsewhere), 0u);
+    EXPECT_TRUE(FileExists(elsewhere + L"\\Veilcast.exe"));
+    EXPECT_EQ(EntryText(L"InstallLocation"), elsewhere);
+    EXPECT_TRUE(Uninstall(elsewhere));
+}
+
+// A reinstall starts from the choices the previous one kept in the installed-apps entry; each
+// step sets them there as that install's components page would have left them, then runs a
+// plain silent install, which must make what is ticked and remove what is not.
+TEST_F(InstallerTest, AReinstallKeepsTheChoicesAndRemovesWhatIsUnticked) {
+    struct Step {
+        const char* what;
+        DWORD basic, startMenu, startup;  // kMissing: an entry from before choices were kept
+        bool expectBasic, expectStartMenu, expectStartup;
+    };
+    const Step steps[] = {
+        {"Basic ticked", 1, 1, 1, true, true, true},
+        {"Basic unticked", 0, 1, 1, false, true, true},
+        {"Startup unticked, Basic ticked", 1, 1, 0, true, true, false},
+        {"Start menu unticked", 1, 0, 0, true, false, false},
+        {"an entry that kept no choices: what is there", kMissing, kMissing, kMissing, true, false,
+         false},
+        {"all but Basic", 0, 1, 1, false, true, true},
+    };
+    ASSERT_EQ(Install(), 0u);
+    WriteTextFile(Installed(L"Veilcast.exe.ini"), kSettingsBytes);
+    const std::wstring menu = ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        SetEntryNumber(L"VeilcastBasic", step.basic);
+        SetEntryNumber(L"StartMenuShortcuts", step.startMenu);
+        SetEntryNumber(L"StartWithWindows", step.startup);
+        ASSERT_EQ(RunInstaller(L"/S"), 0u);
+        std::cout << "[ FIGURE   ] silent reinstall (" << step.what << "): " << lastMs_ << " ms\n";
+        EXPECT_TRUE(FileExists(Installed(L"Veilcast.exe")));
+        EXPECT_EQ(FileExists(Installed(L"VeilcastBasic.exe")), step.expectBasic);
+        EXPECT_EQ(FileExists(menu), step.expectStartMenu);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast.lnk"), step.expectStartMenu);
+        EXPECT_EQ(FileExists(menu + L"\\Uninstall Veilcast.lnk"), step.expectStartMenu);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast Basic.lnk"),
+                  step.expectStartMenu && step.expectBasic);
+        EXPECT_EQ(FileExists(ShellFolder(CSIDL_STARTUP) + L"\\Veilcast.lnk"), step.expectStartup);
+        EXPECT_EQ(EntryNumber(L"VeilcastBasic"), step.expectBasic ? 1u : 0u);
+        EXPECT_EQ(EntryNumber(L"StartMenuShortcuts"), step.expectStartMenu ? 1u : 0u);
+        EXPECT_EQ(EntryNumber(L"StartWithWindows"), step.expectStartup ? 1u : 0u);
+        EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")), kSettings);
+        EXPECT_EQ(EntryText(L"InstallLocation"), target_);
+    }
 }
 
 TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {
