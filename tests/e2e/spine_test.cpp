@@ -115,13 +115,14 @@ TEST_F(SpineTest, AMinimisedSlideShowComesBackOnAPressAndAtExit) {
         ShowWindow(slide_, SW_MINIMIZE);
         ASSERT_TRUE(WaitUntil([&] { return IsIconic(slide_) != FALSE; }));
         Press();
-        EXPECT_TRUE(WaitUntil([&] {
-            return SlideShown() && !IsIconic(slide_) && GetForegroundWindow() == slide_ &&
-                   !IsWindowVisible(main_);
-        })) << "still minimised";
         RECT rect = {};
-        GetWindowRect(slide_, &rect);
-        EXPECT_TRUE(SameRect(rect, kSlideRect));
+        EXPECT_TRUE(WaitUntil([&] {
+            GetWindowRect(slide_, &rect);
+            return SlideShown() && !IsIconic(slide_) && GetForegroundWindow() == slide_ &&
+                   !IsWindowVisible(main_) && SameRect(rect, kSlideRect);
+        })) << "not back at its full size in front: "
+            << rect.left << "," << rect.top << " " << rect.right - rect.left << "x"
+            << rect.bottom - rect.top;
 
         ShowWindow(slide_, SW_MINIMIZE);
         ShowWindow(slide_, SW_HIDE);
