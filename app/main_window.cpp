@@ -8,6 +8,7 @@
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
+#include "tray/presenter_notice.h"
 #include "tray/tray.h"
 
 void RegisterMainClass(HINSTANCE instance) {
@@ -49,6 +50,7 @@ bool StartInstance(HINSTANCE instance) {
 // A slide show must never be left hidden when the program ends.
 static void OnDestroy(HWND window) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
+    RemovePresenterNotice();
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }

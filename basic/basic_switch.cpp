@@ -1,5 +1,6 @@
 #include "basic/basic.h"
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
@@ -16,6 +17,7 @@ void ToggleSlideShow() {
     if (!platform::IsWindow(slideShow)) return;
 
     bool hiding = platform::IsWindowVisible(slideShow);
+    if (!hiding) BringOntoAMonitor(slideShow);
     platform::ShowWindow(slideShow, hiding ? SW_HIDE : SW_SHOW);
     if (!hiding) platform::SetForegroundWindow(slideShow);
 }

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
@@ -33,6 +34,7 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
 }
 
 static void ShowSlideShow(HWND slideShow) {
+    if (BringOntoAMonitor(slideShow)) PlaceCurtainOver(slideShow);
     FadeOverlay(true);
     platform::ShowWindow(slideShow, SW_SHOW);
     // Activated while the curtain still covers it: a top-most slide show rises with its

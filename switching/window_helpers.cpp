@@ -1,5 +1,6 @@
 // Steps that both editions' switches share.
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 
 HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback) {
@@ -16,6 +17,7 @@ void MinimiseFrameBesideSlideShow(HWND frame, HWND slideShow) {
 
 void ShowSlideShowIfHidden(HWND slideShow) {
     if (platform::IsWindow(slideShow) && !platform::IsWindowVisible(slideShow)) {
+        BringOntoAMonitor(slideShow);
         platform::ShowWindow(slideShow, SW_SHOW);
         platform::SetForegroundWindow(slideShow);
     }
