@@ -4,7 +4,7 @@
 # laptop, 1024 x 768 and primary, and DUMMY1 the projector, 1280 x 720 on its right; the modes
 # are named "laptop" and "projector" for the tests that rearrange them with xrandr. Wine runs in
 # a prefix of the build tree's own as separate X windows (a virtual desktop always reports one
-# monitor). Needs root, as Xorg does; prints how long COMMAND took.
+# monitor). Xorg may need root; prints how long COMMAND took.
 #   two-monitors.sh BUILD COMMAND [ARGUMENT...]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +12,6 @@ build=$1
 shift
 work=$build/two-monitors
 mkdir -p "$work/conf.d"
-[ "$(id -u)" = 0 ] || { echo "two-monitors: Xorg needs root" >&2; exit 1; }
 
 cat >"$work/xorg.conf" <<'CONF'
 Section "ServerFlags"
@@ -59,7 +58,11 @@ for _ in $(seq 100); do
   kill -0 "$xorg" 2>/dev/null || break
   sleep 0.1
 done
-[ -s "$work/display" ] || { echo "two-monitors: Xorg did not start" >&2; cat "$work/xorg.out" >&2; exit 1; }
+[ -s "$work/display" ] || {
+  echo "two-monitors: Xorg did not start (as root it does)" >&2
+  cat "$work/xorg.out" >&2
+  exit 1
+}
 export DISPLAY=:$(head -n1 "$work/display")
 
 xrandr --newmode laptop 63.50 1024 1072 1176 1328 768 771 775 798 -hsync +vsync &&

@@ -236,8 +236,8 @@ bool RunXrandr(const std::wstring& arguments, const std::vector<RECT>& monitors)
 // What one press did, sampled until it was over.
 struct Watched {
     bool switched = false;
-    int curtainSamples = 0;     // the curtain on screen
-    int curtainElsewhere = 0;   // the curtain on screen, not exactly on the target
+    int curtainSamples = 0;                   // the curtain on screen
+    int curtainElsewhere = 0;                 // the curtain on screen, not exactly on the target
     bool curtainOnTargetBeforeShown = false;  // a show: placed there while still hidden
     int presenterDisturbed = 0;  // the presenter view hidden, moved, minimised or under the curtain
     DWORD ms = 0;
@@ -266,8 +266,8 @@ protected:
     // The frame and the slide show full screen on the projector, and the presenter view full
     // screen on the laptop unless `presenterView` is false.
     void StartDeckOnProjector(bool presenterView = true) {
-        std::wstring at = std::to_wstring(projector_.left) + L"," + std::to_wstring(projector_.top) +
-                          L",1280,720";
+        std::wstring at = std::to_wstring(projector_.left) + L"," +
+                          std::to_wstring(projector_.top) + L",1280,720";
         std::wstring windows = L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" ";
         if (presenterView) windows += L"\"screenClass|Deck - Presenter View|0,0,1024,768\" ";
         StartPresentation(windows + L"\"screenClass|Deck - Slide Show|" + at + L"\"");
