@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <cstddef>
-
 struct NoticeMonitor {
     HMONITOR handle;
     RECT work;  // the work area: the monitor less the taskbar

@@ -70,13 +70,18 @@ protected:
         WaitUntil([&] { return (notice = Notice()) && IsWindowVisible(notice); }, 5000);
         return notice;
     }
-    // The stand-in's thread stops answering for that long.
-    bool Hang(DWORD ms) {
-        PostMessageW(slide_, kStandInHang, ms, 0);
+    // The slide show has the foreground and its program stops answering for three seconds; the
+    // hotkey is pressed then. The notice once it shows, or null.
+    HWND PressWhileTheSlideShowHangs() {
+        SetForegroundWindow(slide_);
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }, 2000));
+        PostMessageW(slide_, kStandInHang, 3000, 0);
         DWORD_PTR result = 0;
-        return WaitUntil([&] {
+        EXPECT_TRUE(WaitUntil([&] {
             return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
-        });
+        })) << "the stand-in did not hang";
+        Press();
+        return WaitForNotice();
     }
     bool WaitAnswering() {
         DWORD_PTR result = 0;
@@ -112,15 +117,10 @@ class PresenterNoticeTest : public MonitorsFixture {};
 TEST_F(PresenterNoticeTest, AHungSlideShowIsToldAtTheBottomRightAndAClickRemovesItAtOnce) {
     StartPresentation(kDeck);
     StartVeilcast();
-    SetForegroundWindow(slide_);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }, 2000));
-    ASSERT_TRUE(Hang(3000));
-    Press();
-    HWND notice = WaitForNotice();
+    HWND notice = PressWhileTheSlideShowHangs();
     RECT work = MonitorInfoAt(Centre(kSlideRect)).rcWork;
     ExpectNotice(notice, kNotAnswering, work);
-    EXPECT_TRUE(TrayShowsBalloon(kNotAnswering) ||
-                WaitUntil([] { return TrayShowsBalloon(kNotAnswering); }, 5000))
+    EXPECT_TRUE(WaitUntil([] { return TrayShowsBalloon(kNotAnswering); }, 5000))
         << "the balloon is still sent\n"
         << TrayTips();
     EXPECT_EQ(GetForegroundWindow(), slide_) << "the slide show keeps the foreground";
@@ -455,11 +455,7 @@ TEST_F(TwoMonitorsTest, BasicShowsItOnTheLaptopAfterTheUnplug) {
 TEST_F(TwoMonitorsTest, AHungSlideShowOnTheProjectorIsToldOnTheLaptopForEightSeconds) {
     StartDeckOnProjector();
     StartVeilcast();
-    SetForegroundWindow(slide_);
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }, 2000));
-    ASSERT_TRUE(Hang(3000));
-    Press();
-    HWND notice = WaitForNotice();
+    HWND notice = PressWhileTheSlideShowHangs();
     DWORD shown = GetTickCount();
     MONITORINFO laptop = MonitorInfoAt(Centre(kLaptop));
     ExpectNotice(notice, kNotAnswering, laptop.rcWork);
