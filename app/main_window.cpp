@@ -9,6 +9,7 @@
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
+#include "tray/presenter_notice.h"
 #include "tray/tray.h"
 
 static const wchar_t kNonRudeProperty[] = L"NonRudeHWND";
@@ -57,6 +58,7 @@ static void OnDestroy(HWND window) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
     RemovePropW(window, kNonRudeProperty);
     StopTrayRetries(window);
+    RemovePresenterNotice();
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }

@@ -1,5 +1,6 @@
 #include "basic/basic.h"
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
@@ -20,6 +21,7 @@ void ToggleSlideShow() {
         platform::ShowWindow(slideShow, SW_HIDE);
         return;
     }
+    BringOntoAMonitor(slideShow);
     platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
     platform::SetForegroundWindow(slideShow);
 }

@@ -65,4 +65,16 @@ DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness();
 // Puts back what EnterPerMonitorDpiAwareness returned; a null context changes nothing.
 void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous);
 
+// Monitors: a projector can be unplugged at any moment, so every answer may already be stale.
+// Calls back once for each monitor, in the system's order.
+void EnumMonitors(MONITORENUMPROC callback, LPARAM data);
+// The monitor's rectangle, work area and flags (MONITORINFOF_PRIMARY); false when it has gone.
+bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+// The monitor that holds most of the rectangle (or of the window); when none holds any of it,
+// the nearest one (MONITOR_DEFAULTTONEAREST) or null (MONITOR_DEFAULTTONULL).
+HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
+HMONITOR MonitorFromWindow(HWND window, DWORD flags);
+// Moves and sizes another program's window; it is neither activated nor raised.
+void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height);
+
 }  // namespace platform

@@ -178,4 +178,22 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
     if (previous && setThreadDpi) setThreadDpi(previous);
 }
 
+void EnumMonitors(MONITORENUMPROC callback, LPARAM data) {
+    ::EnumDisplayMonitors(nullptr, nullptr, callback, data);
+}
+
+bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info) {
+    ZeroMemory(info, sizeof(*info));
+    info->cbSize = sizeof(*info);
+    return ::GetMonitorInfoW(monitor, info) != FALSE;
+}
+
+HMONITOR MonitorFromRect(const RECT& rect, DWORD flags) { return ::MonitorFromRect(&rect, flags); }
+
+HMONITOR MonitorFromWindow(HWND window, DWORD flags) { return ::MonitorFromWindow(window, flags); }
+
+void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height) {
+    ::SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace platform

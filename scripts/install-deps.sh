@@ -3,7 +3,8 @@
 # compiler, 32-bit Wine, Xvfb, CMake and googletest's sources; clang, clang-tidy and
 # clang-format for the second build and the checks; what the release takes to be
 # reproducible and signed, and what checks its listings; npm, which fetches the PDF viewer the
-# tests open. Safe to run again.
+# tests open; Xorg's dummy driver, xrandr and the 32-bit RandR and Xinerama libraries that let
+# Wine see two monitors (scripts/two-monitors.sh). Safe to run again.
 set -euo pipefail
 
 need=()
@@ -27,6 +28,12 @@ command -v npm                        >/dev/null || need+=(npm)  # fetches the t
 command -v osslsigncode               >/dev/null || need+=(osslsigncode)
 command -v openssl                    >/dev/null || need+=(openssl)
 /usr/bin/python3 -c "import yaml" 2>/dev/null  || need+=(python3-yaml)
+# Two monitors: without the i386 libraries 32-bit Wine silently reports one monitor.
+command -v Xorg                       >/dev/null || need+=(xserver-xorg-core)
+[ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || need+=(xserver-xorg-video-dummy)
+command -v xrandr                     >/dev/null || need+=(x11-xserver-utils)
+[ -e /usr/lib/i386-linux-gnu/libXrandr.so.2 ]    || need+=(libxrandr2:i386)
+[ -e /usr/lib/i386-linux-gnu/libXinerama.so.1 ]  || need+=(libxinerama1:i386)
 [ "${1:-}" = "--demo" ] && {
   command -v xcompmgr >/dev/null || need+=(xcompmgr)
   command -v import   >/dev/null || need+=(imagemagick)

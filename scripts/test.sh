@@ -35,8 +35,10 @@ bash "$root/scripts/clang-build.sh" "$build.clang" Veilcast VeilcastBasic unit_t
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "$build" \
-  bash -c 'ctest --output-on-failure && echo "clang-built unit tests:" &&
+  bash -c 'ctest -LE two_monitors --output-on-failure && echo "clang-built unit tests:" &&
     "$0" "$1/bin/unit_tests.exe"' "$root/scripts/wine-run.sh" "$build.clang"
+# Except those that need a laptop and a projector: on two monitors of an X server of their own.
+bash "$root/scripts/two-monitors.sh" "$build" ctest -L two_monitors --output-on-failure
 
 bash "$root/scripts/check-signing.sh" --uninstaller "$build.signing" "$build.signing/Uninstall.exe"
 bash "$root/scripts/tidy.sh" "$build.tidy"

@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
@@ -53,6 +54,7 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
 static SwitchOutcome ShowSlideShow(HWND slideShow) {
     // A slide show the presenter minimised is put back as it was: visible but small, or hidden.
     int undoCommand = platform::IsWindowVisible(slideShow) ? SW_SHOWMINNOACTIVE : SW_HIDE;
+    BringOntoAMonitor(slideShow);
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;

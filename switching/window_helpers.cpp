@@ -1,5 +1,6 @@
 // Steps that both editions' switches share.
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
@@ -79,6 +80,7 @@ void ShowSlideShowIfHidden(HWND slideShow) {
         platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
         return;
     }
+    BringOntoAMonitor(slideShow);
     platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
     platform::SetForegroundWindow(slideShow);
 }

@@ -4,6 +4,8 @@
 #include "app/app_state.h"
 #include "platform/shell_notify.h"
 #include "settings/hotkey_setting.h"
+#include "switching/slide_show.h"
+#include "tray/presenter_notice.h"
 #include "tray/tray.h"
 #include "tray/tray_texts.h"
 
@@ -41,4 +43,5 @@ void TellSwitchOutcome(HWND window, SwitchOutcome outcome) {
     CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), SwitchOutcomeBalloonText(outcome));
     data.dwInfoFlags = NIIF_WARNING;
     AddPreparedTrayIcon(&data);
+    ShowPresenterNotice(SwitchOutcomeBalloonText(outcome), FindSlideShowWindow());
 }

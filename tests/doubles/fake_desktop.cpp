@@ -22,6 +22,8 @@ bool g_refuseNoRepeat = false;
 bool g_elevated = false;
 bool g_threadDpiAvailable = true;
 std::string g_threadDpi = "unaware";
+std::vector<Monitor> g_monitors;
+const Monitor kLaptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true};
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -29,7 +31,9 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "IsWindowVisible",   "IsIconic",
                                 "WindowProcessId",   "GetDesktopWindow",
                                 "GetWindowRect",     "GetRestoredWindowRect",
-                                "AnswersWithin",     "RunsElevated"};
+                                "AnswersWithin",     "RunsElevated",
+                                "EnumMonitors",      "ReadMonitorInfo",
+                                "MonitorFromRect",   "MonitorFromWindow"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -106,6 +110,7 @@ void Reset() {
     g_elevated = false;
     g_threadDpiAvailable = true;
     g_threadDpi = "unaware";
+    g_monitors = {kLaptop};
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().process = 2;
@@ -146,6 +151,8 @@ void SetElevated(bool elevated) { g_elevated = elevated; }
 void SetThreadDpiAvailable(bool available) { g_threadDpiAvailable = available; }
 const std::string& ThreadDpi() { return g_threadDpi; }
 void Record(const std::string& call) { Log(call); }
+void SetMonitors(const std::vector<Monitor>& monitors) { g_monitors = monitors; }
+HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(0x1000 + index); }
 
 std::vector<std::string> Actions() {
     std::vector<std::string> actions;
@@ -344,6 +351,109 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
                                                               : "null";
     fake::Log(std::string("RestoreDpiAwareness(") + name + ")");
     if (previous) fake::g_threadDpi = name;
+}
+
+}  // namespace platform
+
+// The monitors, served by the scripted desktop, as the system finds them for a rectangle.
+namespace fake {
+namespace {
+
+Monitor* FindMonitor(HMONITOR handle) {
+    size_t index = reinterpret_cast<size_t>(handle) - 0x1000;
+    return index < g_monitors.size() ? &g_monitors[index] : nullptr;
+}
+
+std::string MonitorName(HMONITOR handle) {
+    if (!handle) return "null";
+    return "monitor" + std::to_string(reinterpret_cast<size_t>(handle) - 0x1000);
+}
+
+long long Overlap(const RECT& a, const RECT& b) {
+    long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
+    long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
+// The square of the distance between the rectangles' nearest points.
+long long Distance(const RECT& a, const RECT& b) {
+    long long dx = std::max({0L, b.left - a.right, a.left - b.right});
+    long long dy = std::max({0L, b.top - a.bottom, a.top - b.bottom});
+    return dx * dx + dy * dy;
+}
+
+HMONITOR MonitorOf(const RECT& rect, DWORD flags) {
+    size_t best = g_monitors.size();
+    long long bestOverlap = 0;
+    for (size_t i = 0; i < g_monitors.size(); ++i) {
+        long long overlap = Overlap(rect, g_monitors[i].rect);
+        if (overlap > bestOverlap) best = i, bestOverlap = overlap;
+    }
+    if (best < g_monitors.size()) return MonitorHandle(best);
+    if (flags == MONITOR_DEFAULTTONULL || g_monitors.empty()) return nullptr;
+    if (flags == MONITOR_DEFAULTTOPRIMARY) {
+        for (size_t i = 0; i < g_monitors.size(); ++i) {
+            if (g_monitors[i].primary) return MonitorHandle(i);
+        }
+        return nullptr;
+    }
+    best = 0;
+    for (size_t i = 1; i < g_monitors.size(); ++i) {
+        if (Distance(rect, g_monitors[i].rect) < Distance(rect, g_monitors[best].rect)) best = i;
+    }
+    return MonitorHandle(best);
+}
+
+std::string RectText(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom);
+}
+
+}  // namespace
+}  // namespace fake
+
+namespace platform {
+
+using fake::Enter;
+
+void EnumMonitors(MONITORENUMPROC callback, LPARAM data) {
+    fake::g_calls.push_back("EnumMonitors()");
+    for (size_t i = 0; i < fake::g_monitors.size(); ++i) {
+        RECT rect = fake::g_monitors[i].rect;
+        if (!callback(fake::MonitorHandle(i), nullptr, &rect, data)) return;
+    }
+}
+
+bool ReadMonitorInfo(HMONITOR handle, MONITORINFO* info) {
+    fake::g_calls.push_back("ReadMonitorInfo(" + fake::MonitorName(handle) + ")");
+    ZeroMemory(info, sizeof(*info));
+    info->cbSize = sizeof(*info);
+    fake::Monitor* monitor = fake::FindMonitor(handle);
+    if (!monitor) return false;
+    info->rcMonitor = monitor->rect;
+    info->rcWork = monitor->work;
+    info->dwFlags = monitor->primary ? MONITORINFOF_PRIMARY : 0;
+    return true;
+}
+
+HMONITOR MonitorFromRect(const RECT& rect, DWORD flags) {
+    HMONITOR monitor = fake::MonitorOf(rect, flags);
+    fake::g_calls.push_back("MonitorFromRect(" + fake::RectText(rect) + "," +
+                            std::to_string(flags) + ")=" + fake::MonitorName(monitor));
+    return monitor;
+}
+
+HMONITOR MonitorFromWindow(HWND handle, DWORD flags) {
+    fake::Window* window = Enter("MonitorFromWindow", handle, std::to_string(flags));
+    if (!window) return flags == MONITOR_DEFAULTTONULL ? nullptr : fake::MonitorOf(RECT{}, flags);
+    return fake::MonitorOf(window->rect, flags);
+}
+
+void MoveWindowWithoutActivating(HWND handle, int x, int y, int width, int height) {
+    char arguments[64];
+    std::snprintf(arguments, sizeof(arguments), "%d,%d,%d,%d", x, y, width, height);
+    fake::Window* window = Enter("MoveWindowWithoutActivating", handle, arguments);
+    if (window) window->rect = RECT{x, y, x + width, y + height};
 }
 
 }  // namespace platform

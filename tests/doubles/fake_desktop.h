@@ -32,7 +32,15 @@ struct Window {
     DWORD style = 0;
 };
 
-// Forgets all windows, calls, hotkeys and time. The main window and the desktop are there.
+// A monitor of the scripted desktop; its handle is MonitorHandle(its index).
+struct Monitor {
+    RECT rect;
+    RECT work;
+    bool primary;
+};
+
+// Forgets all windows, calls, hotkeys and time. The main window and the desktop are there, on
+// one primary monitor of 1024 x 768 whose work area leaves 40 pixels for the taskbar.
 void Reset();
 // A top-level window; each new one is listed after those added before it.
 HWND AddWindow(const std::string& name, const std::wstring& className,
@@ -69,6 +77,9 @@ void Answer(HWND window);
 // Runs `action` once, right after the call recorded as exactly `call` (a message sent to the
 // program while it waits there, say).
 void WhenCalled(const std::string& call, std::function<void()> action);
+// The monitors from now on, in the system's order (none: every monitor has gone).
+void SetMonitors(const std::vector<Monitor>& monitors);
+HMONITOR MonitorHandle(size_t index);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
 

@@ -9,6 +9,7 @@
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/hotkey_setting.h"
+#include "tray/presenter_notice.h"
 #include "tray/tray.h"
 
 namespace {
@@ -211,6 +212,10 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         EXPECT_STREQ(d.szInfoTitle, L"Veilcast");
         EXPECT_STREQ(d.szTip, L"Veilcast (Hotkey is Win + Shift + H)");
         EXPECT_TRUE(fake::At(show).visible);
+        // The presenter's own notice says the same.
+        wchar_t notice[300] = L"";
+        GetWindowTextW(FindWindowW(kNoticeClass, nullptr), notice, 300);
+        EXPECT_STREQ(notice, c.balloon);
         fake::At(show).exists = false;
     }
     // A press that switches tells nothing.
@@ -246,6 +251,15 @@ TEST_F(TrayShellTest, DestroyDeletesTheIconOnceAndQuits) {
     MSG message;
     ASSERT_TRUE(PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(message.wParam, 0u);
+}
+
+TEST_F(TrayShellTest, ExitRemovesThePresentersNotice) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::At(show).hung = true;
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    ASSERT_TRUE(FindWindowW(kNoticeClass, nullptr));
+    SendMessageW(g_mainWindow, WM_COMMAND, CMD_EXIT, 0);
+    EXPECT_EQ(FindWindowW(kNoticeClass, nullptr), nullptr);
 }
 
 TEST_F(TrayShellTest, UnknownCommandsGoToTheDefaultProcedure) {

@@ -1,0 +1,235 @@
+// A slide show left on a monitor that has gone, and the choice of the presenter's screen, on
+// scripted monitors.
+#include <gtest/gtest.h>
+
+#include "app/app_state.h"
+#include "basic/basic.h"
+#include "doubles/fake_desktop.h"
+#include "switching/monitors.h"
+#include "switching/slide_show.h"
+#include "tray/notice_monitor.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+const fake::Monitor kLaptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true};
+const fake::Monitor kProjectorRight = {RECT{1024, 0, 2304, 720}, RECT{1024, 0, 2304, 720}, false};
+const RECT kOnProjectorRight = {1024, 0, 2304, 720};
+const RECT kOnProjectorLeft = {-1280, 0, 0, 720};
+
+// The move onto the laptop as a whole: in physical pixels, never activated.
+const Calls kMovedOntoLaptop = {"EnterPerMonitorDpiAwareness()",
+                                "MoveWindowWithoutActivating(show,0,0,1024,768)",
+                                "RestoreDpiAwareness(unaware)"};
+
+Calls Join(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const Calls& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+bool Moved(const Calls& actions) {
+    for (const std::string& call : actions) {
+        if (call.rfind("MoveWindowWithoutActivating", 0) == 0) return true;
+    }
+    return false;
+}
+
+class MonitorsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+    }
+};
+
+struct PlacementCase {
+    const char* what;
+    std::vector<fake::Monitor> monitors;
+    RECT slideShow;
+    bool minimised;
+    bool moved;
+    RECT after;
+};
+
+class PlacementTest : public MonitorsTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(PlacementTest, OnlyASlideShowOnNoMonitorIsMovedOntoTheNearestOne) {
+    const PlacementCase& c = GetParam();
+    fake::SetMonitors(c.monitors);
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false, c.slideShow);
+    fake::At(show).minimised = c.minimised;
+    EXPECT_EQ(BringOntoAMonitor(show), c.moved);
+    EXPECT_EQ(Moved(fake::Actions()), c.moved);
+    const RECT& rect = fake::At(show).rect;
+    EXPECT_EQ(rect.left, c.after.left);
+    EXPECT_EQ(rect.top, c.after.top);
+    EXPECT_EQ(rect.right, c.after.right);
+    EXPECT_EQ(rect.bottom, c.after.bottom);
+    EXPECT_FALSE(fake::At(show).visible) << "moved, not shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacementTest,
+    ::testing::Values(PlacementCase{"on the projector",
+                                    {kLaptop, kProjectorRight},
+                                    kOnProjectorRight,
+                                    false,
+                                    false,
+                                    kOnProjectorRight},
+                      PlacementCase{"mostly off every monitor, a corner on the laptop",
+                                    {kLaptop},
+                                    RECT{1000, 700, 2280, 1420},
+                                    false,
+                                    false,
+                                    RECT{1000, 700, 2280, 1420}},
+                      PlacementCase{"the projector on the right unplugged",
+                                    {kLaptop},
+                                    kOnProjectorRight,
+                                    false,
+                                    true,
+                                    RECT{0, 0, 1024, 768}},
+                      PlacementCase{"the projector on the left unplugged",
+                                    {kLaptop},
+                                    kOnProjectorLeft,
+                                    false,
+                                    true,
+                                    RECT{0, 0, 1024, 768}},
+                      PlacementCase{"beyond the projector: the projector is nearer",
+                                    {kLaptop, kProjectorRight},
+                                    RECT{2400, 0, 3680, 720},
+                                    false,
+                                    true,
+                                    RECT{1024, 0, 2304, 720}},
+                      PlacementCase{"below the laptop, the projector unplugged",
+                                    {kLaptop},
+                                    RECT{0, 900, 1024, 1668},
+                                    false,
+                                    true,
+                                    RECT{0, 0, 1024, 768}},
+                      PlacementCase{"minimised: its place is the system's",
+                                    {kLaptop},
+                                    kOnProjectorRight,
+                                    true,
+                                    false,
+                                    kOnProjectorRight}),
+    [](const ::testing::TestParamInfo<PlacementCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c; ++c) {
+            if (isalnum(static_cast<unsigned char>(*c))) name += *c;
+        }
+        return name;
+    });
+
+TEST_F(MonitorsTest, AWindowGoneBeforeItsRectangleIsReadIsNotMoved) {
+    fake::SetMonitors({kLaptop});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false, kOnProjectorRight);
+    fake::At(show).vanishBefore = "GetWindowRect";
+    EXPECT_FALSE(BringOntoAMonitor(show));
+    EXPECT_TRUE(fake::Actions().empty());
+}
+
+// Every road by which a hidden slide show comes back: the full edition's press (the curtain is
+// then placed on the slide show's new place before the fade), Basic's press and the exit of
+// either.
+TEST_F(MonitorsTest, EachShowFirstBringsTheSlideShowOntoAMonitor) {
+    fake::SetMonitors({kLaptop});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false, kOnProjectorRight);
+    ToggleSlideShow();
+    Calls actions = fake::Actions();
+    ASSERT_GE(actions.size(), 10u);
+    EXPECT_EQ(Calls(actions.begin(), actions.begin() + 7),
+              Join({{"RaiseTimerResolution()"},
+                    kMovedOntoLaptop,
+                    {"EnterPerMonitorDpiAwareness()", "PlaceWindow(main,0,0,1024,768)",
+                     "RestoreDpiAwareness(unaware)"}}));
+    EXPECT_EQ(actions[7], "SetWindowAlpha(main,0)") << "the fade comes after the move";
+    EXPECT_TRUE(fake::At(show).visible);
+
+    for (const char* road : {"Basic's press", "exit"}) {
+        SCOPED_TRACE(road);
+        fake::At(show).visible = false;
+        fake::At(show).rect = kOnProjectorRight;
+        fake::ClearCalls();
+        if (road[0] == 'B') {
+            basic::ToggleSlideShow();
+        } else {
+            ShowSlideShowIfHidden(show);
+        }
+        EXPECT_EQ(fake::Actions(),
+                  Join({kMovedOntoLaptop, {"ShowWindow(show,5)", "SetForegroundWindow(show)"}}));
+    }
+}
+
+TEST_F(MonitorsTest, AHideLeavesTheSlideShowWhereItIs) {
+    fake::SetMonitors({kLaptop});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+    ToggleSlideShow();
+    EXPECT_FALSE(fake::At(show).visible);
+    EXPECT_FALSE(Moved(fake::Actions()));
+    fake::At(show).visible = true;
+    fake::ClearCalls();
+    basic::ToggleSlideShow();
+    EXPECT_FALSE(fake::At(show).visible);
+    EXPECT_FALSE(Moved(fake::Actions()));
+}
+
+TEST_F(MonitorsTest, ASlideShowOnAMonitorIsShownWithoutAMove) {
+    fake::SetMonitors({kLaptop, kProjectorRight});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false, kOnProjectorRight);
+    ToggleSlideShow();
+    ShowSlideShowIfHidden(show);
+    fake::At(show).visible = false;
+    basic::ToggleSlideShow();
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_FALSE(Moved(fake::Actions()));
+}
+
+// --- The presenter's screen -----------------------------------------------------------------
+
+const HMONITOR kSlideShowMonitor = reinterpret_cast<HMONITOR>(0x51);
+
+struct ChoiceCase {
+    const char* what;
+    // Per monitor in the system's order: 'P' primary, 'p' primary holding the slide show, 'o'
+    // another, 's' another holding the slide show.
+    const char* monitors;
+    bool slideShow;
+    size_t chosen;
+};
+
+TEST(NoticeMonitorTest, ThePresentersScreenIsOneWithoutTheSlideShowThePrimaryFirst) {
+    const ChoiceCase cases[] = {
+        {"laptop primary, slide show on the projector", "Ps", true, 0},
+        {"projector listed first", "sP", true, 1},
+        {"slide show on the primary: the other screen", "po", true, 1},
+        {"three screens, slide show on the primary: the first other", "pos", true, 1},
+        {"three screens, slide show on the second", "osP", true, 2},
+        {"three screens, no primary free: the first other", "pso", true, 2},
+        {"one monitor: the slide show's own", "p", true, 0},
+        {"one monitor that is not primary", "s", true, 0},
+        {"no slide show: the primary", "oP", false, 1},
+    };
+    for (const ChoiceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<NoticeMonitor> monitors;
+        for (const char* m = c.monitors; *m; ++m) {
+            bool holdsSlideShow = *m == 'p' || *m == 's';
+            HMONITOR handle = holdsSlideShow ? kSlideShowMonitor
+                                             : reinterpret_cast<HMONITOR>(0x100 + monitors.size());
+            monitors.push_back({handle, RECT{}, *m == 'P' || *m == 'p'});
+        }
+        EXPECT_EQ(ChooseNoticeMonitor(monitors.data(), monitors.size(),
+                                      c.slideShow ? kSlideShowMonitor : nullptr),
+                  c.chosen);
+    }
+}
+
+TEST(NoticeMonitorTest, TheNoticeSitsAtTheBottomRightOfTheWorkArea) {
+    POINT corner = NoticeCorner(RECT{-1280, 0, 0, 680}, SIZE{300, 90}, 12);
+    EXPECT_EQ(corner.x, -1280 + 1280 - 12 - 300);
+    EXPECT_EQ(corner.y, 680 - 12 - 90);
+}
+
+}  // namespace
