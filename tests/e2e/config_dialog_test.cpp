@@ -153,6 +153,52 @@ TEST_F(ConfigDialogTest, OkWithoutAKeyIsRefusedAndMovesTheFocusToTheList) {
     EXPECT_NE(file.find(L"Hotkey=3136"), std::wstring::npos) << "nothing was written: " << file;
 }
 
+BOOL CALLBACK CollectStaticText(HWND control, LPARAM texts) {
+    wchar_t className[16] = L"", text[256] = L"";
+    GetClassNameW(control, className, 16);
+    GetWindowTextW(control, text, 256);
+    if (lstrcmpiW(className, L"Static") == 0 && text[0]) {
+        reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text);
+    }
+    return TRUE;
+}
+
+TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) {
+    const char settings[] = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
+    StartWith(settings);
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    Set(dialog, {false, false, false, false, kIndexOfH});
+    // Posted: the warning keeps the program inside the click until it is closed.
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            box = FindWindowW(L"#32770", L"Veilcast");
+            return box && GetWindow(box, GW_OWNER) == dialog && IsWindowVisible(box);
+        },
+        5000))
+        << "no warning owned by the dialog";
+    std::vector<std::wstring> texts;
+    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+    EXPECT_EQ(texts, std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, this "
+                                               L"key would stop working in every other program."});
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_FALSE(WaitUntil([&] { return !IsWindow(dialog); }, 500)) << "OK was taken";
+    EXPECT_EQ(Read(dialog), (DialogState{false, false, false, false, kIndexOfH}));
+    EXPECT_EQ(ReadTextFile(SettingsPath()),
+              std::wstring(settings, settings + sizeof(settings) - 1));
+    EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
+
+    Set(dialog, {false, false, false, false, kIndexOfF9});
+    ASSERT_TRUE(Click(dialog, IDOK));
+    EXPECT_NE(ReadTextFile(SettingsPath()).find(L"Hotkey=120\r\n"), std::wstring::npos)
+        << ReadTextFile(SettingsPath());
+    EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_F9); }));
+    EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
+}
+
 TEST_F(ConfigDialogTest, ASecondCommandBringsTheOpenDialogForwardInsteadOfNesting) {
     StartWith(nullptr);
     HWND dialog = OpenConfigDialog();

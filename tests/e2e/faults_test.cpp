@@ -44,6 +44,7 @@ public:
     void TopMostSlideShowStaysUnderTheCurtain();
     void NewTaskbarBringsNoBalloon();
     void CtrlAltPrintScreenTypedOnTheKeyboard();
+    void StoredVkPrintIsThePrintScreenKey();
     void SessionEndsWhileHidden();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
@@ -599,6 +600,21 @@ void FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard() {
     EXPECT_TRUE(WaitSwitched(true));
 }
 
+// Earlier versions stored PrintScreen as VK_PRINT, which no keyboard sends.
+void FaultsTest::StoredVkPrintIsThePrintScreenKey() {
+    const char stored[] = "[Veilcast]\r\nHotkey=810\r\nHotkeyDisplayName=Ctrl + Alt + Print\r\n";
+    WriteTextFile(SettingsPath(), stored);
+    StartPresentation(kDeck);
+    StartVeilcast();
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is Ctrl + Alt + Print)")) << TrayTips();
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(false));
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(true));
+    EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(stored, stored + sizeof(stored) - 1))
+        << "written back before any OK";
+}
+
 void FaultsTest::SessionEndsWhileHidden() {
     StartPresentation(kDeck);
     for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
@@ -639,6 +655,7 @@ const FaultCase kCases[] = {
     {"TopMostSlideShowStaysUnderTheCurtain", &FaultsTest::TopMostSlideShowStaysUnderTheCurtain},
     {"NewTaskbarBringsNoBalloon", &FaultsTest::NewTaskbarBringsNoBalloon},
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},
+    {"StoredVkPrintIsThePrintScreenKey", &FaultsTest::StoredVkPrintIsThePrintScreenKey},
     {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
 };
 
