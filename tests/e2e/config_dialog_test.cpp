@@ -63,8 +63,9 @@ protected:
         check(IDC_ALT, state.alt);
         SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, state.selection, 0);
     }
+    // Posted: a warning the button brings up must not hold the test.
     static bool Click(HWND dialog, int button) {
-        SendMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+        PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
         return WaitUntil([&] { return !IsWindow(dialog); }, 5000);
     }
 };

@@ -60,6 +60,14 @@ TEST_F(SpineTest, TwoStartsAtOnceLeaveOneCopyRunning) {
         SCOPED_TRACE("round " + std::to_string(round));
         // As a log-on launch and a second launcher do it: no wait between the two.
         Process starts[] = {Start(program), Start(program)};
+        // Neither may outlive a failed round.
+        struct KillBoth {
+            Process* starts;
+            ~KillBoth() {
+                Kill(starts[0]);
+                Kill(starts[1]);
+            }
+        } killBoth{starts};
         int ended = -1;
         ASSERT_TRUE(WaitUntil([&] {
             for (int i = 0; i < 2; ++i)
@@ -72,7 +80,7 @@ TEST_F(SpineTest, TwoStartsAtOnceLeaveOneCopyRunning) {
         ASSERT_TRUE(main_);
         EXPECT_FALSE(WaitUntil([&] { return !IsRunning(runner); }, 1000)) << "the other ended too";
         EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
-        EXPECT_EQ(ProcessWindows(starts[ended].id, L"VEILCAST").size(), 0u);
+        EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), main_);
         PostMessageW(main_, WM_CLOSE, 0, 0);
         EXPECT_EQ(WaitForExit(runner), 0u);
     }
@@ -152,6 +160,8 @@ TEST_F(SpineTest, AQuitPostedFromOutsideEndsWithItsCodeAndStillShowsTheSlideShow
     StartPresentation(kDeck);
     for (const auto& edition : editions) {
         SCOPED_TRACE(std::string(edition.program, edition.program + lstrlenW(edition.program)));
+        // Each edition from a shown slide show, whatever the one before left.
+        if (!SlideShown()) ShowWindow(slide_, SW_SHOW);
         veilcast_ = StartProgram(edition.program);
         ASSERT_TRUE(WaitUntil([&] { return LiveIconsWithTip(edition.tip) > 0; })) << TrayTips();
         int iconsBefore = LiveIconsWithTip(edition.tip);

@@ -18,6 +18,17 @@ namespace {
 
 constexpr int kIndexOfH = 17, kIndexOfF9 = 44, kIndexOfPrintScreen = 67;
 
+// The message box the dialog owns, once it shows (within `timeoutMs`), or null.
+HWND WaitForWarningOf(HWND dialog, DWORD timeoutMs = 5000) {
+    DWORD start = GetTickCount();
+    do {
+        HWND box = FindWindowW(L"#32770", L"Veilcast");
+        if (box && GetWindow(box, GW_OWNER) == dialog && IsWindowVisible(box)) return box;
+        Sleep(5);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
 class ConfigurationTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,10 +62,21 @@ protected:
             }
             if (!dialog) return;
             drive(dialog);
-            Press(dialog, button);
+            // Posted, so that a warning the button brings up cannot hold this thread.
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+            for (int i = 0; i < 200 && IsWindow(dialog); ++i) Sleep(5);
+            if (HWND box = WaitForWarningOf(dialog, 0)) {
+                unexpectedWarning_ = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                for (int i = 0; i < 200 && IsWindow(box); ++i) Sleep(5);
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
         });
+        unexpectedWarning_ = false;
         RunConfiguration(fake::MainWindow());
         driver.join();
+        EXPECT_FALSE(unexpectedWarning_) << "the last press brought up a warning";
     }
     // What a button sends its dialog when it is clicked.
     static void Press(HWND dialog, int button) {
@@ -75,6 +97,7 @@ protected:
         SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, key, 0);
     }
     std::wstring path_;
+    bool unexpectedWarning_ = false;
 };
 
 TEST_F(ConfigurationTest, UnchangedOkWritesBothKeysAgainAndLeavesTheIconAlone) {
@@ -146,16 +169,6 @@ TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresThe
 }
 
 constexpr int kIndexOfSpace = 52, kIndexOfRight = 60, kIndexOfPageDown = 64, kIndexOfCapsLock = 70;
-
-// The message box the dialog owns, once it shows, or null.
-HWND WaitForWarningOf(HWND dialog) {
-    for (int i = 0; i < 1000; ++i) {
-        HWND box = FindWindowW(L"#32770", L"Veilcast");
-        if (box && GetWindow(box, GW_OWNER) == dialog && IsWindowVisible(box)) return box;
-        Sleep(5);
-    }
-    return nullptr;
-}
 
 BOOL CALLBACK CollectStaticText(HWND control, LPARAM texts) {
     wchar_t className[16] = L"", text[256] = L"";
