@@ -1,5 +1,6 @@
 // The configuration dialog of the running program, driven through its controls.
 #include "app/resource.h"
+#include "common/message_box.h"
 #include "e2e/presentation_fixture.h"
 
 namespace e2e {
@@ -154,16 +155,6 @@ TEST_F(ConfigDialogTest, OkWithoutAKeyIsRefusedAndMovesTheFocusToTheList) {
     EXPECT_NE(file.find(L"Hotkey=3136"), std::wstring::npos) << "nothing was written: " << file;
 }
 
-BOOL CALLBACK CollectStaticText(HWND control, LPARAM texts) {
-    wchar_t className[16] = L"", text[256] = L"";
-    GetClassNameW(control, className, 16);
-    GetWindowTextW(control, text, 256);
-    if (lstrcmpiW(className, L"Static") == 0 && text[0]) {
-        reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text);
-    }
-    return TRUE;
-}
-
 TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) {
     const char settings[] = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
     StartWith(settings);
@@ -175,15 +166,14 @@ TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) 
     HWND box = nullptr;
     ASSERT_TRUE(WaitUntil(
         [&] {
-            box = FindWindowW(L"#32770", L"Veilcast");
-            return box && GetWindow(box, GW_OWNER) == dialog && IsWindowVisible(box);
+            box = testing_windows::OwnedMessageBox(dialog, L"Veilcast");
+            return box != nullptr;
         },
         5000))
         << "no warning owned by the dialog";
-    std::vector<std::wstring> texts;
-    EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
-    EXPECT_EQ(texts, std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, this "
-                                               L"key would stop working in every other program."});
+    EXPECT_EQ(testing_windows::StaticTexts(box),
+              std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, this "
+                                        L"key would stop working in every other program."});
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
     EXPECT_FALSE(WaitUntil([&] { return !IsWindow(dialog); }, 500)) << "OK was taken";

@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/resource.h"
+#include "common/message_box.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/config_dialog.h"
@@ -22,8 +23,7 @@ constexpr int kIndexOfH = 17, kIndexOfF9 = 44, kIndexOfPrintScreen = 67;
 HWND WaitForWarningOf(HWND dialog, DWORD timeoutMs = 5000) {
     DWORD start = GetTickCount();
     do {
-        HWND box = FindWindowW(L"#32770", L"Veilcast");
-        if (box && GetWindow(box, GW_OWNER) == dialog && IsWindowVisible(box)) return box;
+        if (HWND box = testing_windows::OwnedMessageBox(dialog, L"Veilcast")) return box;
         Sleep(5);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;
@@ -170,16 +170,6 @@ TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresThe
 
 constexpr int kIndexOfSpace = 52, kIndexOfRight = 60, kIndexOfPageDown = 64, kIndexOfCapsLock = 70;
 
-BOOL CALLBACK CollectStaticText(HWND control, LPARAM texts) {
-    wchar_t className[16] = L"", text[256] = L"";
-    GetClassNameW(control, className, 16);
-    GetWindowTextW(control, text, 256);
-    if (lstrcmpiW(className, L"Static") == 0 && text[0]) {
-        reinterpret_cast<std::vector<std::wstring>*>(texts)->push_back(text);
-    }
-    return TRUE;
-}
-
 TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDialogStaysAsChosen) {
     const struct {
         const char* what;
@@ -205,7 +195,7 @@ TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDi
                 HWND box = WaitForWarningOf(dialog);
                 boxFound = box != nullptr;
                 if (!box) return;
-                EnumChildWindows(box, CollectStaticText, reinterpret_cast<LPARAM>(&texts));
+                texts = testing_windows::StaticTexts(box);
                 PostMessageW(box, WM_COMMAND, IDOK, 0);
                 for (int i = 0; i < 1000 && IsWindow(box); ++i) Sleep(5);
                 openAfterTheBox = IsWindow(dialog) && IsWindowEnabled(dialog);
