@@ -59,6 +59,7 @@ TEST_F(SpineTest, TwoStartsAtOnceLeaveOneCopyRunning) {
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         // As a log-on launch and a second launcher do it: no wait between the two.
+        DWORD start = GetTickCount();
         Process starts[] = {Start(program), Start(program)};
         // Neither may outlive a failed round.
         struct KillBoth {
@@ -74,6 +75,8 @@ TEST_F(SpineTest, TwoStartsAtOnceLeaveOneCopyRunning) {
                 if (!IsRunning(starts[i])) ended = i;
             return ended >= 0;
         })) << "both copies run";
+        std::cout << "[ FIGURE   ] two starts at once, round " << round
+                  << ": the second ended after " << GetTickCount() - start << " ms\n";
         Process& runner = starts[1 - ended];
         EXPECT_EQ(WaitForExit(starts[ended]), 200u);
         main_ = WaitForMainWindow(runner);
