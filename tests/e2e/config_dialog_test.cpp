@@ -184,9 +184,14 @@ TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) 
 
     Set(dialog, {false, false, false, false, kIndexOfF9});
     ASSERT_TRUE(Click(dialog, IDOK));
-    EXPECT_NE(ReadTextFile(SettingsPath()).find(L"Hotkey=120\r\n"), std::wstring::npos)
-        << ReadTextFile(SettingsPath());
-    EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_F9); }));
+    // The file is written and the hotkey registered after the dialog has gone; the new tip
+    // comes last.
+    EXPECT_TRUE(WaitUntil([] { return TrayShowsTip(L"Veilcast (Hotkey is F9)"); }, 5000))
+        << TrayTips();
+    std::wstring file = ReadTextFile(SettingsPath());
+    EXPECT_NE(file.find(L"Hotkey=120\r\n"), std::wstring::npos) << file;
+    EXPECT_NE(file.find(L"HotkeyDisplayName=F9\r\n"), std::wstring::npos) << file;
+    EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
     EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
 }
 
