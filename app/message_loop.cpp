@@ -1,12 +1,11 @@
 #include "app/message_loop.h"
 
-#include <windows.h>
-
-int RunMessageLoop() {
+int RunMessageLoop(HWND mainWindow) {
     MSG message = {};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    if (IsWindow(mainWindow)) DestroyWindow(mainWindow);
     return static_cast<int>(message.wParam);
 }

@@ -21,5 +21,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     basic::RegisterFixedHotkey(g_mainWindow);
     basic::AddTrayIcon(g_mainWindow, true);
     ShowWindow(g_mainWindow, SW_HIDE);
-    return RunMessageLoop();
+    return RunMessageLoop(g_mainWindow);
 }

@@ -22,7 +22,7 @@ void InitConfigDialog(HWND dialog) {
         WPARAM check = (modifiers & box.flag) ? BST_CHECKED : BST_UNCHECKED;
         SendDlgItemMessageW(dialog, box.controlId, BM_SETCHECK, check, 0);
     }
-    UINT key = KeyListKeyFor(HotkeyVirtualKey(g_hotkeySetting.hotkeyCode));
+    UINT key = HotkeyVirtualKey(g_hotkeySetting.hotkeyCode);
     HWND keyList = GetDlgItem(dialog, IDC_KEY);
     for (const KeyName& row : KeyNameTable) {
         LRESULT index = SendMessageW(keyList, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.name));
@@ -31,36 +31,46 @@ void InitConfigDialog(HWND dialog) {
     }
 }
 
-bool ReadConfigDialog(HWND dialog) {
-    UINT modifiers = 0;
+static const wchar_t kTypingKeyAloneText[] =
+    L"Tick Win, Shift, Ctrl or Alt as well: alone, this key would stop working in every other "
+    L"program.";
+
+ConfigChoice ReadConfigDialog(HWND dialog) {
+    ConfigChoice choice = {};
     for (const ModifierBox& box : kModifierBoxes) {
         if (SendDlgItemMessageW(dialog, box.controlId, BM_GETCHECK, 0, 0) != 0) {
-            modifiers |= box.flag;
+            choice.modifiers |= box.flag;
         }
     }
     // Only a stored key missing from the list leaves it without a selection; then there is
     // no key to build a hotkey from.
     HWND keyList = GetDlgItem(dialog, IDC_KEY);
     LRESULT index = SendMessageW(keyList, CB_GETCURSEL, 0, 0);
-    if (index == CB_ERR) return false;
+    if (index == CB_ERR) return choice;
     LRESULT length = SendMessageW(keyList, CB_GETLBTEXTLEN, index, 0);
-    if (length == CB_ERR || length >= kKeyNameCapacity) return false;
-    wchar_t keyName[kKeyNameCapacity] = L"";
-    SendMessageW(keyList, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(keyName));
-    UINT virtualKey = static_cast<UINT>(SendMessageW(keyList, CB_GETITEMDATA, index, 0));
-
-    g_hotkeySetting.hotkeyCode = MakeHotkeyCode(modifiers, virtualKey);
-    ComposeHotkeyDisplayName(modifiers, keyName);
-    return true;
+    if (length == CB_ERR || length >= kKeyNameCapacity) return choice;
+    SendMessageW(keyList, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(choice.keyName));
+    choice.virtualKey = static_cast<UINT>(SendMessageW(keyList, CB_GETITEMDATA, index, 0));
+    choice.hasKey = true;
+    return choice;
 }
 
 static void OnConfigOk(HWND dialog) {
-    if (ReadConfigDialog(dialog)) {
-        EndDialog(dialog, IDOK);
+    ConfigChoice choice = ReadConfigDialog(dialog);
+    if (!choice.hasKey) {
+        SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_KEY)),
+                     TRUE);
         return;
     }
-    SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, IDC_KEY)),
-                 TRUE);
+    // A typing or moving key alone would be the whole system's: the dialog stays open with the
+    // choice as it is, and nothing is stored.
+    if (choice.modifiers == 0 && !KeyMayStandAlone(choice.virtualKey)) {
+        MessageBoxW(dialog, kTypingKeyAloneText, g_titleText, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    g_hotkeySetting.hotkeyCode = MakeHotkeyCode(choice.modifiers, choice.virtualKey);
+    ComposeHotkeyDisplayName(choice.modifiers, choice.keyName);
+    EndDialog(dialog, IDOK);
 }
 
 INT_PTR CALLBACK ConfigDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {

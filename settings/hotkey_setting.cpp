@@ -3,6 +3,7 @@
 #include <strsafe.h>
 
 #include "settings/hotkey_code.h"
+#include "settings/key_names.h"
 #include "settings/register_hotkey.h"
 
 static const wchar_t kSection[] = L"Veilcast";
@@ -24,6 +25,17 @@ void LoadHotkeySetting() {
     ReadHotkeySetting(g_settingsPath);
 }
 
+// Reads the stored display name as it is, an empty one included. False when the file holds no
+// name at all: only two reads with different defaults tell that from a stored text.
+static bool ReadStoredDisplayName(const wchar_t* path) {
+    wchar_t* name = g_hotkeySetting.hotkeyDisplayName;
+    GetPrivateProfileStringW(kSection, kDisplayNameKey, L"", name, kDisplayNameCapacity, path);
+    if (name[0] != L'\0') return true;
+    wchar_t probe[2] = L"";
+    GetPrivateProfileStringW(kSection, kDisplayNameKey, L"-", probe, ARRAYSIZE(probe), path);
+    return probe[0] == L'\0';
+}
+
 void ReadHotkeySetting(const wchar_t* path) {
     if (path[0] == L'\0') {
         g_hotkeySetting.hotkeyCode = kDefaultHotkeyCode;
@@ -31,10 +43,10 @@ void ReadHotkeySetting(const wchar_t* path) {
                        kDefaultHotkeyDisplayName);
         return;
     }
-    g_hotkeySetting.hotkeyCode =
-        static_cast<int>(GetPrivateProfileIntW(kSection, kHotkeyKey, kDefaultHotkeyCode, path));
-    GetPrivateProfileStringW(kSection, kDisplayNameKey, kDefaultHotkeyDisplayName,
-                             g_hotkeySetting.hotkeyDisplayName, kDisplayNameCapacity, path);
+    // Nothing read here is written back: the file changes only at the dialog's next OK.
+    g_hotkeySetting.hotkeyCode = WithPrintScreenAsSent(
+        static_cast<int>(GetPrivateProfileIntW(kSection, kHotkeyKey, kDefaultHotkeyCode, path)));
+    if (!ReadStoredDisplayName(path)) NameHotkeyCode(g_hotkeySetting.hotkeyCode);
 }
 
 bool SaveHotkeySetting() {
@@ -67,4 +79,15 @@ void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName) {
     if (modifiers & MOD_CONTROL) StringCchCatW(name, kDisplayNameCapacity, L"Ctrl + ");
     if (modifiers & MOD_ALT) StringCchCatW(name, kDisplayNameCapacity, L"Alt + ");
     StringCchCatW(name, kDisplayNameCapacity, keyName);
+}
+
+void NameHotkeyCode(int code) {
+    const wchar_t* keyName = KeyNameOf(HotkeyVirtualKey(code));
+    if (!keyName) {
+        // A key the list does not offer has no name to compose.
+        StringCchCopyW(g_hotkeySetting.hotkeyDisplayName, kDisplayNameCapacity,
+                       kDefaultHotkeyDisplayName);
+        return;
+    }
+    ComposeHotkeyDisplayName(HotkeyModifiers(code), keyName);
 }

@@ -29,7 +29,9 @@ extern bool g_settingsUnsaved;
 
 // Builds the settings path beside the executable and reads the record from it.
 void LoadHotkeySetting();
-// Reads the record from `path`, taking the default for each missing key.
+// Reads the record from `path`, taking the default code for a missing code. A stored VK_PRINT
+// is read as PrintScreen; a missing display name is composed from the code as the dialog
+// composes it. Nothing is written.
 void ReadHotkeySetting(const wchar_t* path);
 // Writes both keys of the record to the settings file. False when either could not be
 // written, or there is no settings file to write.
@@ -41,3 +43,6 @@ bool RegisterConfiguredHotkey(HWND mainWindow);
 void RetryHotkeyIfNotHeld(HWND mainWindow);
 // Replaces the display name with "Win + Shift + Ctrl + Alt + " (the flags set) and the key name.
 void ComposeHotkeyDisplayName(UINT modifiers, const wchar_t* keyName);
+// Replaces the display name with the one the dialog would compose for the code ("F9",
+// "Ctrl + Alt + PrintScreen"); the default name for a key the list does not offer.
+void NameHotkeyCode(int code);

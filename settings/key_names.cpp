@@ -36,3 +36,16 @@ const KeyName KeyNameTable[kKeyNameCount] = {
     {VK_CAPITAL, L"CapsLock"},
 };
 // clang-format on
+
+const wchar_t* KeyNameOf(UINT virtualKey) {
+    for (const KeyName& row : KeyNameTable) {
+        if (row.virtualKey == virtualKey) return row.name;
+    }
+    return nullptr;
+}
+
+bool KeyMayStandAlone(UINT virtualKey) {
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F16) return true;
+    return virtualKey == VK_SNAPSHOT || virtualKey == VK_SCROLL || virtualKey == VK_NUMLOCK ||
+           virtualKey == VK_CAPITAL;
+}

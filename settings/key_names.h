@@ -13,9 +13,10 @@ extern const KeyName KeyNameTable[kKeyNameCount];
 
 constexpr int kKeyNameCapacity = 20;  // the longest name, "PrintScreen", has 11 characters
 
-// The row to select for a stored key. Settings files written before keep PrintScreen as VK_PRINT
-// (0x2A), which no keyboard sends: it is registered as read, and the list shows PrintScreen, so
-// that OK stores the key that works.
-constexpr UINT KeyListKeyFor(UINT storedKey) {
-    return storedKey == VK_PRINT ? VK_SNAPSHOT : storedKey;
-}
+// The list's name of a key, or null for a key the list does not offer.
+const wchar_t* KeyNameOf(UINT virtualKey);
+
+// Whether the key may be the whole hotkey, with no modifier: a key that types nothing and moves
+// nothing (F1 to F16, PrintScreen and the three locks). Any other key alone would be taken from
+// every other program, the presentation's remote and the demonstration included.
+bool KeyMayStandAlone(UINT virtualKey);

@@ -1,5 +1,6 @@
 // The configuration dialog of the running program, driven through its controls.
 #include "app/resource.h"
+#include "common/message_box.h"
 #include "e2e/presentation_fixture.h"
 
 namespace e2e {
@@ -63,8 +64,9 @@ protected:
         check(IDC_ALT, state.alt);
         SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, state.selection, 0);
     }
+    // Posted: a warning the button brings up must not hold the test.
     static bool Click(HWND dialog, int button) {
-        SendMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
+        PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
         return WaitUntil([&] { return !IsWindow(dialog); }, 5000);
     }
 };
@@ -151,6 +153,46 @@ TEST_F(ConfigDialogTest, OkWithoutAKeyIsRefusedAndMovesTheFocusToTheList) {
     ASSERT_TRUE(Click(dialog, IDCANCEL));
     std::wstring file = ReadTextFile(SettingsPath());
     EXPECT_NE(file.find(L"Hotkey=3136"), std::wstring::npos) << "nothing was written: " << file;
+}
+
+TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) {
+    const char settings[] = "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
+    StartWith(settings);
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    Set(dialog, {false, false, false, false, kIndexOfH});
+    // Posted: the warning keeps the program inside the click until it is closed.
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            box = testing_windows::OwnedMessageBox(dialog, L"Veilcast");
+            return box != nullptr;
+        },
+        5000))
+        << "no warning owned by the dialog";
+    EXPECT_EQ(testing_windows::StaticTexts(box),
+              std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, this "
+                                        L"key would stop working in every other program."});
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+    EXPECT_FALSE(WaitUntil([&] { return !IsWindow(dialog); }, 500)) << "OK was taken";
+    EXPECT_EQ(Read(dialog), (DialogState{false, false, false, false, kIndexOfH}));
+    EXPECT_EQ(ReadTextFile(SettingsPath()),
+              std::wstring(settings, settings + sizeof(settings) - 1));
+    EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
+
+    Set(dialog, {false, false, false, false, kIndexOfF9});
+    ASSERT_TRUE(Click(dialog, IDOK));
+    // The file is written and the hotkey registered after the dialog has gone; the new tip
+    // comes last.
+    EXPECT_TRUE(WaitUntil([] { return TrayShowsTip(L"Veilcast (Hotkey is F9)"); }, 5000))
+        << TrayTips();
+    std::wstring file = ReadTextFile(SettingsPath());
+    EXPECT_NE(file.find(L"Hotkey=120\r\n"), std::wstring::npos) << file;
+    EXPECT_NE(file.find(L"HotkeyDisplayName=F9\r\n"), std::wstring::npos) << file;
+    EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
+    EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
 }
 
 TEST_F(ConfigDialogTest, ASecondCommandBringsTheOpenDialogForwardInsteadOfNesting) {

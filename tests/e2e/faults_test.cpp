@@ -48,6 +48,7 @@ public:
     void TopMostSlideShowStaysUnderTheCurtain();
     void NewTaskbarBringsNoBalloon();
     void CtrlAltPrintScreenTypedOnTheKeyboard();
+    void StoredVkPrintIsThePrintScreenKey();
     void SessionEndsWhileHidden();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
@@ -710,12 +711,30 @@ void FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard() {
     SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, indexOfPrintScreen, 0);
     SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }, 5000));
-    EXPECT_NE(ReadTextFile(SettingsPath()).find(L"Hotkey=812\r\n"), std::wstring::npos);
+    // The file is written once the dialog has gone.
+    EXPECT_TRUE(WaitUntil(
+        [&] { return ReadTextFile(SettingsPath()).find(L"Hotkey=812\r\n") != std::wstring::npos; },
+        5000));
     EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is Ctrl + Alt + PrintScreen)")) << TrayTips();
     PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
     EXPECT_TRUE(WaitSwitched(false));
     PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
     EXPECT_TRUE(WaitSwitched(true));
+}
+
+// Earlier versions stored PrintScreen as VK_PRINT, which no keyboard sends.
+void FaultsTest::StoredVkPrintIsThePrintScreenKey() {
+    const char stored[] = "[Veilcast]\r\nHotkey=810\r\nHotkeyDisplayName=Ctrl + Alt + Print\r\n";
+    WriteTextFile(SettingsPath(), stored);
+    StartPresentation(kDeck);
+    StartVeilcast();
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is Ctrl + Alt + Print)")) << TrayTips();
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(false));
+    PressKeys({VK_CONTROL, VK_MENU, VK_SNAPSHOT});
+    EXPECT_TRUE(WaitSwitched(true));
+    EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(stored, stored + sizeof(stored) - 1))
+        << "written back before any OK";
 }
 
 void FaultsTest::SessionEndsWhileHidden() {
@@ -767,6 +786,7 @@ const FaultCase kCases[] = {
     {"TopMostSlideShowStaysUnderTheCurtain", &FaultsTest::TopMostSlideShowStaysUnderTheCurtain},
     {"NewTaskbarBringsNoBalloon", &FaultsTest::NewTaskbarBringsNoBalloon},
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},
+    {"StoredVkPrintIsThePrintScreenKey", &FaultsTest::StoredVkPrintIsThePrintScreenKey},
     {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
 };
 

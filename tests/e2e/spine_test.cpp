@@ -1,6 +1,7 @@
 // Veilcast started for real beside a stand-in presentation: the switch, the single instance,
 // the settings file and the promise that a slide show is never left hidden.
 #include <iostream>
+#include <string>
 
 #include "app/resource.h"
 #include "e2e/presentation_fixture.h"
@@ -53,6 +54,42 @@ TEST_F(SpineTest, SecondStartEndsWith200AndTheFirstRunsOn) {
     EXPECT_TRUE(WaitSwitched(false));
 }
 
+TEST_F(SpineTest, TwoStartsAtOnceLeaveOneCopyRunning) {
+    CopyProgram(L"Veilcast.exe", folder_);
+    const std::wstring program = folder_ + L"Veilcast.exe";
+    for (int round = 1; round <= 5; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        // As a log-on launch and a second launcher do it: no wait between the two.
+        DWORD start = GetTickCount();
+        Process starts[] = {Start(program), Start(program)};
+        // Neither may outlive a failed round.
+        struct KillBoth {
+            Process* starts;
+            ~KillBoth() {
+                Kill(starts[0]);
+                Kill(starts[1]);
+            }
+        } killBoth{starts};
+        int ended = -1;
+        ASSERT_TRUE(WaitUntil([&] {
+            for (int i = 0; i < 2; ++i)
+                if (!IsRunning(starts[i])) ended = i;
+            return ended >= 0;
+        })) << "both copies run";
+        std::cout << "[ FIGURE   ] two starts at once, round " << round
+                  << ": the second ended after " << GetTickCount() - start << " ms\n";
+        Process& runner = starts[1 - ended];
+        EXPECT_EQ(WaitForExit(starts[ended]), 200u);
+        main_ = WaitForMainWindow(runner);
+        ASSERT_TRUE(main_);
+        EXPECT_FALSE(WaitUntil([&] { return !IsRunning(runner); }, 1000)) << "the other ended too";
+        EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+        EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), main_);
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        EXPECT_EQ(WaitForExit(runner), 0u);
+    }
+}
+
 TEST_F(SpineTest, CloseWhileHiddenShowsTheSlideShowAndExitsWith0) {
     StartPresentation(kDeck);
     StartVeilcast();
@@ -73,6 +110,15 @@ TEST_F(SpineTest, StoredHotkeyIsTheRegisteredCombination) {
     EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
     PressKeys({VK_CONTROL, VK_MENU, VK_F5});
     EXPECT_TRUE(WaitSwitched(false));
+}
+
+TEST_F(SpineTest, AStoredCodeWithoutANameIsNamedInTheTooltip) {
+    WriteTextFile(SettingsPath(), "[Veilcast]\r\nHotkey=120\r\n");
+    StartVeilcast();
+    EXPECT_TRUE(WaitUntil([] { return TrayShowsTip(L"Veilcast (Hotkey is F9)"); }, 5000))
+        << TrayTips();
+    EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
+    EXPECT_EQ(ReadTextFile(SettingsPath()), L"[Veilcast]\r\nHotkey=120\r\n") << "nothing written";
 }
 
 TEST_F(SpineTest, KilledWhileHiddenThenRestartedOnePressBringsTheSlideShowBack) {
@@ -170,14 +216,37 @@ TEST_F(SpineTest, PressWithoutAPresentationDoesNothing) {
     EXPECT_TRUE(IsRunning(veilcast_));
 }
 
-TEST_F(SpineTest, AQuitPostedFromOutsideEndsAtOnceWithItsCode) {
+// Icons present with exactly this tooltip; icons of programs that other tests killed may linger.
+int LiveIconsWithTip(const std::wstring& tip) {
+    int count = 0;
+    for (const TrayText& text : ReadTrayTexts())
+        count += text.active && !text.balloon && text.text == tip;
+    return count;
+}
+
+TEST_F(SpineTest, AQuitPostedFromOutsideEndsWithItsCodeAndStillShowsTheSlideShow) {
+    const struct {
+        const wchar_t* program;
+        const wchar_t* tip;
+        LPARAM hotkey;
+    } editions[] = {{L"Veilcast.exe", L"Veilcast (Hotkey is Win + Shift + H)", kDefaultHotkeyParam},
+                    {L"VeilcastBasic.exe", L"Veilcast", MAKELPARAM(MOD_WIN, 'H')}};
     StartPresentation(kDeck);
-    StartVeilcast();
-    Press();
-    ASSERT_TRUE(WaitSwitched(false));
-    PostThreadMessageW(GetWindowThreadProcessId(main_, nullptr), WM_QUIT, 7, 0);
-    EXPECT_EQ(WaitForExit(veilcast_), 7u);
-    EXPECT_FALSE(SlideShown()) << "the shutdown steps did not run";
+    for (const auto& edition : editions) {
+        SCOPED_TRACE(std::string(edition.program, edition.program + lstrlenW(edition.program)));
+        // Each edition from a shown slide show, whatever the one before left.
+        if (!SlideShown()) ShowWindow(slide_, SW_SHOW);
+        veilcast_ = StartProgram(edition.program);
+        ASSERT_TRUE(WaitUntil([&] { return LiveIconsWithTip(edition.tip) > 0; })) << TrayTips();
+        int iconsBefore = LiveIconsWithTip(edition.tip);
+        PostMessageW(main_, WM_HOTKEY, 0, edition.hotkey);
+        ASSERT_TRUE(WaitSwitched(false));
+        // As an uninstaller or a "close all tray programs" tool does it.
+        PostThreadMessageW(GetWindowThreadProcessId(main_, nullptr), WM_QUIT, 7, 0);
+        EXPECT_EQ(WaitForExit(veilcast_), 7u);
+        EXPECT_TRUE(SlideShown()) << "the slide show was left hidden";
+        EXPECT_EQ(LiveIconsWithTip(edition.tip), iconsBefore - 1) << TrayTips();
+    }
 }
 
 TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {

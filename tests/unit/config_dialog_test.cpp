@@ -9,6 +9,7 @@
 
 #include "app/app_state.h"
 #include "app/resource.h"
+#include "common/message_box.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/config_dialog.h"
@@ -17,6 +18,16 @@
 namespace {
 
 constexpr int kIndexOfH = 17, kIndexOfF9 = 44, kIndexOfPrintScreen = 67;
+
+// The message box the dialog owns, once it shows (within `timeoutMs`), or null.
+HWND WaitForWarningOf(HWND dialog, DWORD timeoutMs = 5000) {
+    DWORD start = GetTickCount();
+    do {
+        if (HWND box = testing_windows::OwnedMessageBox(dialog, L"Veilcast")) return box;
+        Sleep(5);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
 
 class ConfigurationTest : public ::testing::Test {
 protected:
@@ -51,10 +62,21 @@ protected:
             }
             if (!dialog) return;
             drive(dialog);
-            Press(dialog, button);
+            // Posted, so that a warning the button brings up cannot hold this thread.
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+            for (int i = 0; i < 200 && IsWindow(dialog); ++i) Sleep(5);
+            if (HWND box = WaitForWarningOf(dialog, 0)) {
+                unexpectedWarning_ = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                for (int i = 0; i < 200 && IsWindow(box); ++i) Sleep(5);
+                PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+            }
         });
+        unexpectedWarning_ = false;
         RunConfiguration(fake::MainWindow());
         driver.join();
+        EXPECT_FALSE(unexpectedWarning_) << "the last press brought up a warning";
     }
     // What a button sends its dialog when it is clicked.
     static void Press(HWND dialog, int button) {
@@ -75,6 +97,7 @@ protected:
         SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, key, 0);
     }
     std::wstring path_;
+    bool unexpectedWarning_ = false;
 };
 
 TEST_F(ConfigurationTest, UnchangedOkWritesBothKeysAgainAndLeavesTheIconAlone) {
@@ -120,7 +143,15 @@ TEST_F(ConfigurationTest, PrintScreenIsTheKeyTheKeyboardSends) {
 }
 
 TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresTheRightKey) {
-    Setting(0x32A, L"Ctrl + Alt + PrintScreen");  // as written before, with VK_PRINT
+    const char stored[] = "[Veilcast]\r\nHotkey=810\r\nHotkeyDisplayName=Ctrl + Alt + Print\r\n";
+    {
+        std::ofstream file(path_.c_str(), std::ios::binary);
+        file << stored;
+    }
+    ReadHotkeySetting(g_settingsPath);
+    EXPECT_EQ(g_hotkeySetting.hotkeyCode, 812);
+    EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Ctrl + Alt + Print");
+    EXPECT_EQ(File(), stored) << "nothing is written back before an OK";
     LRESULT selected = CB_ERR;
     Run(
         [&](HWND dialog) {
@@ -132,8 +163,83 @@ TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresThe
     EXPECT_EQ(selected, kIndexOfPrintScreen);
     EXPECT_EQ(g_hotkeySetting.hotkeyCode, 812);
     EXPECT_NE(File().find("Hotkey=812\r\n"), std::string::npos) << File();
-    // The code changed, so the tray names it again.
-    EXPECT_EQ(fake::ShellCalls().size(), 2u);
+    EXPECT_NE(File().find("HotkeyDisplayName=Ctrl + Alt + PrintScreen\r\n"), std::string::npos)
+        << File();
+    EXPECT_EQ(fake::Hotkeys(), std::vector<std::string>{"3,44"});
+}
+
+constexpr int kIndexOfSpace = 52, kIndexOfRight = 60, kIndexOfPageDown = 64, kIndexOfCapsLock = 70;
+
+TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDialogStaysAsChosen) {
+    const struct {
+        const char* what;
+        int index;
+    } cases[] = {{"H", kIndexOfH},
+                 {"Space", kIndexOfSpace},
+                 {"Right", kIndexOfRight},
+                 {"Page Down", kIndexOfPageDown}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::Reset();
+        fake::ShellCalls().clear();
+        Setting(3144, L"Win + Shift + H");
+        std::vector<std::wstring> texts;
+        bool boxFound = false, openAfterTheBox = false;
+        LRESULT selectedAfter = CB_ERR;
+        LRESULT ticksAfter = 0;
+        Run(
+            [&](HWND dialog) {
+                Choose(dialog, false, false, false, false, c.index);
+                // Posted: the warning holds the dialog's thread until it is closed.
+                PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+                HWND box = WaitForWarningOf(dialog);
+                boxFound = box != nullptr;
+                if (!box) return;
+                texts = testing_windows::StaticTexts(box);
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                for (int i = 0; i < 1000 && IsWindow(box); ++i) Sleep(5);
+                openAfterTheBox = IsWindow(dialog) && IsWindowEnabled(dialog);
+                selectedAfter = SendDlgItemMessageW(dialog, IDC_KEY, CB_GETCURSEL, 0, 0);
+                for (int id : {IDC_WIN, IDC_SHIFT, IDC_CTRL, IDC_ALT})
+                    ticksAfter += SendDlgItemMessageW(dialog, id, BM_GETCHECK, 0, 0);
+            },
+            IDCANCEL);
+        ASSERT_TRUE(boxFound);
+        EXPECT_EQ(texts, std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, "
+                                                   L"this key would stop working in every other "
+                                                   L"program."});
+        EXPECT_TRUE(openAfterTheBox);
+        EXPECT_EQ(selectedAfter, c.index);
+        EXPECT_EQ(ticksAfter, 0);
+        // Nothing stored, written or registered but the hotkey from before.
+        EXPECT_EQ(g_hotkeySetting.hotkeyCode, 3144);
+        EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Win + Shift + H");
+        EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES);
+        EXPECT_EQ(fake::Hotkeys(), std::vector<std::string>{"12,72"});
+        EXPECT_TRUE(fake::ShellCalls().empty());
+    }
+}
+
+TEST_F(ConfigurationTest, AKeyThatTypesNothingStandsAloneAndATypingKeyWithAModifier) {
+    const struct {
+        const char* what;
+        bool alt;
+        int index;
+        int code;
+        const wchar_t* name;
+    } cases[] = {{"CapsLock alone", false, kIndexOfCapsLock, 0x14, L"CapsLock"},
+                 {"F9 alone", false, kIndexOfF9, 120, L"F9"},
+                 {"Alt + Space", true, kIndexOfSpace, 288, L"Alt + Space"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake::Reset();
+        Setting(3144, L"Win + Shift + H");
+        Run([&](HWND dialog) { Choose(dialog, false, false, false, c.alt, c.index); }, IDOK);
+        EXPECT_EQ(g_hotkeySetting.hotkeyCode, c.code);
+        EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, c.name);
+        EXPECT_NE(File().find("Hotkey=" + std::to_string(c.code) + "\r\n"), std::string::npos)
+            << File();
+    }
 }
 
 TEST_F(ConfigurationTest, CancelChangesNothingAndRegistersTheSameCodeAgain) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "settings/hotkey_code.h"
 #include "settings/hotkey_setting.h"
@@ -49,6 +50,31 @@ TEST(KeyNameTable, CodesAreDistinct) {
     EXPECT_EQ(codes.size(), 71u);
 }
 
+TEST(KeyNameTable, OnlyKeysThatTypeAndMoveNothingMayStandAlone) {
+    std::set<std::wstring> alone = {L"PrintScreen", L"ScrollLock", L"NumLock", L"CapsLock"};
+    for (int i = 1; i <= 16; ++i) alone.insert(L"F" + std::to_wstring(i));
+    for (const KeyName& row : KeyNameTable) {
+        EXPECT_EQ(KeyMayStandAlone(row.virtualKey), alone.count(row.name) == 1) << row.name;
+    }
+    // Keys the list does not offer are not asked about, but none of them is let through.
+    for (UINT key : {0x00u, 0x2Au, 0x40u, 0x6Fu, 0x80u, 0xFFu}) EXPECT_FALSE(KeyMayStandAlone(key));
+}
+
+TEST(KeyNameTable, NamesEachOfferedKeyAndNoOther) {
+    for (const KeyName& row : KeyNameTable) EXPECT_EQ(KeyNameOf(row.virtualKey), row.name);
+    for (UINT key : {0x00u, 0x2Au, 0x40u, 0xFFu}) EXPECT_EQ(KeyNameOf(key), nullptr) << key;
+}
+
+TEST(HotkeyCode, AStoredVkPrintIsReadAsThePrintScreenKeyTheKeyboardSends) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{0x32A, 0x32C},   {0x2A, 0x2C},   {0x1032A, 0x1032C},
+                 {0x2C, 0x2C},     {0x32C, 0x32C}, {0x0C48, 0x0C48},
+                 {0x2A00, 0x2A00}, {-1, -1},       {-214, -212}};  // -214 is 0xFFFFFF2A
+    for (const auto& c : cases) EXPECT_EQ(WithPrintScreenAsSent(c.stored), c.read) << c.stored;
+}
+
 TEST(HotkeyCode, BuildsAndSplitsTheExamples) {
     const struct {
         UINT modifiers;
@@ -86,6 +112,26 @@ TEST(ComposeHotkeyDisplayName, ModifiersInFixedOrderThenTheKey) {
         lstrcpyW(g_hotkeySetting.hotkeyDisplayName, L"previous name");
         ComposeHotkeyDisplayName(c.modifiers, c.key);
         EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, c.expected);
+    }
+}
+
+TEST(NameHotkeyCode, ComposesAsTheDialogDoesOrKeepsTheDefaultForAKeyOutsideTheList) {
+    const struct {
+        int code;
+        const wchar_t* expected;
+    } cases[] = {{120, L"F9"},
+                 {812, L"Ctrl + Alt + PrintScreen"},
+                 {884, L"Ctrl + Alt + F5"},
+                 {288, L"Alt + Space"},
+                 {0xF23, L"Win + Shift + Ctrl + Alt + END"},
+                 {0x10C43, L"Win + Shift + C"},
+                 {0xF078, L"F9"},  // bits 12-15 have no box in the dialog
+                 {0x0C40, L"Win + Shift + H"},
+                 {-1, L"Win + Shift + H"}};
+    for (const auto& c : cases) {
+        lstrcpyW(g_hotkeySetting.hotkeyDisplayName, L"previous name");
+        NameHotkeyCode(c.code);
+        EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, c.expected) << c.code;
     }
 }
 

@@ -57,21 +57,35 @@ TEST_P(SettingsReadTest, ReadsEachKeyOrItsDefault) {
     Read();
     EXPECT_EQ(g_hotkeySetting.hotkeyCode, GetParam().code);
     EXPECT_EQ(std::wstring(g_hotkeySetting.hotkeyDisplayName), GetParam().displayName);
-    // Reading never creates the file.
+    // Reading never creates or changes the file.
     if (!GetParam().hasFile) EXPECT_EQ(GetFileAttributesW(path_.c_str()), INVALID_FILE_ATTRIBUTES);
+    if (GetParam().hasFile) EXPECT_EQ(ReadFile(), GetParam().content);
 }
 
 const FileCase kFileCases[] = {
     {"missing_file", false, "", 3144, L"Win + Shift + H"},
     {"missing_section", true, "[Other]\r\nHotkey=884\r\n", 3144, L"Win + Shift + H"},
-    {"missing_name_key", true, "[Veilcast]\r\nHotkey=884\r\n", 884, L"Win + Shift + H"},
+    {"missing_name_key_named_from_the_code", true, "[Veilcast]\r\nHotkey=884\r\n", 884,
+     L"Ctrl + Alt + F5"},
+    {"f9_alone_named_from_the_code", true, "[Veilcast]\r\nHotkey=120\r\n", 120, L"F9"},
+    {"stored_name_kept_though_it_disagrees", true,
+     "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=Win + Shift + H\r\n", 120, L"Win + Shift + H"},
+    {"key_outside_the_list_keeps_the_default_name", true, "[Veilcast]\r\nHotkey=3136\r\n", 3136,
+     L"Win + Shift + H"},
+    {"vk_print_read_as_print_screen_name_as_stored", true,
+     "[Veilcast]\r\nHotkey=810\r\nHotkeyDisplayName=Ctrl + Alt + Print\r\n", 812,
+     L"Ctrl + Alt + Print"},
+    {"vk_print_without_a_name", true, "[Veilcast]\r\nHotkey=810\r\n", 812,
+     L"Ctrl + Alt + PrintScreen"},
+    {"vk_print_alone_with_bits_above_15", true, "[Veilcast]\r\nHotkey=65578\r\n", 65536 + 44,
+     L"PrintScreen"},
     {"missing_code_key", true, "[Veilcast]\r\nHotkeyDisplayName=F9\r\n", 3144, L"F9"},
     {"empty_name", true, "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=\r\n", 120, L""},
     {"name_of_150_cut_to_99", true,
      "[Veilcast]\r\nHotkey=884\r\nHotkeyDisplayName=" + std::string(150, 'n') + "\r\n", 884,
      std::wstring(99, L'n')},
-    {"bits_above_15_kept", true, "[Veilcast]\r\nHotkey=68680\r\n", 3144 + 65536,
-     L"Win + Shift + H"},
+    {"bits_above_15_kept", true, "[Veilcast]\r\nHotkey=68675\r\n", 3139 + 65536,
+     L"Win + Shift + C"},
     {"all_bits_set", true, "[Veilcast]\r\nHotkey=-1\r\n", -1, L"Win + Shift + H"},
     {"percent_kept_as_text", true, "[Veilcast]\r\nHotkeyDisplayName=100% F9\r\n", 3144, L"100% F9"},
 };

@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/main_window.h"
+#include "app/message_loop.h"
 #include "app/resource.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
@@ -260,6 +261,16 @@ TEST_F(TrayShellTest, ExitRemovesThePresentersNotice) {
     ASSERT_TRUE(FindWindowW(kNoticeClass, nullptr));
     SendMessageW(g_mainWindow, WM_COMMAND, CMD_EXIT, 0);
     EXPECT_EQ(FindWindowW(kNoticeClass, nullptr), nullptr);
+}
+
+TEST_F(TrayShellTest, AQuitFromOutsideStillRunsTheShutdownStepsAndKeepsItsCode) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
+    PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 7, 0);
+    EXPECT_EQ(RunMessageLoop(g_mainWindow), 7);
+    EXPECT_FALSE(IsWindow(g_mainWindow));
+    EXPECT_TRUE(fake::At(show).visible);
+    ASSERT_EQ(fake::ShellCalls().size(), 3u);
+    EXPECT_EQ(fake::ShellCalls()[2].message, static_cast<DWORD>(NIM_DELETE));
 }
 
 TEST_F(TrayShellTest, UnknownCommandsGoToTheDefaultProcedure) {
