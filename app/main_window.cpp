@@ -7,6 +7,7 @@
 #include "platform/window_system.h"
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
+#include "switching/hidden_window_record.h"
 #include "switching/slide_show.h"
 #include "tray/tray.h"
 
@@ -27,6 +28,7 @@ void RegisterMainClass(HINSTANCE instance) {
 
 bool StartInstance(HINSTANCE instance) {
     LoadHotkeySetting();
+    LoadFullScreenSettings();
     g_instance = instance;
     // A window takes the DPI awareness of its creator for good: the curtain is placed in the
     // projector's own pixels, whatever the laptop's scale. The configuration dialog keeps the
@@ -49,13 +51,16 @@ bool StartInstance(HINSTANCE instance) {
 // A slide show must never be left hidden when the program ends.
 static void OnDestroy(HWND window) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
+    ShowRememberedWindowIfHidden();
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }
 
 // The session ends (log-off, a restart for updates): WM_DESTROY may never come.
 static void OnEndSession(WPARAM ending) {
-    if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
+    if (!ending) return;
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    ShowRememberedWindowIfHidden();
 }
 
 static void OnHotkey(HWND window) { TellSwitchOutcome(window, ToggleSlideShow()); }

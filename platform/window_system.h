@@ -46,4 +46,23 @@ DPI_AWARENESS_CONTEXT EnterPerMonitorDpiAwareness();
 // Puts back what EnterPerMonitorDpiAwareness returned; a null context changes nothing.
 void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous);
 
+// What the rule for other programs' full-screen windows reads, and what a hidden window's
+// record holds.
+HWND GetForegroundWindow();
+bool IsTopLevelWindow(HWND window);
+bool IsWindowMinimised(HWND window);
+// The window's extended style bits (WS_EX_*); 0 for a window that has gone away.
+DWORD ReadWindowExStyle(HWND window);
+// The whole rectangle of the window's monitor (not its work area).
+bool GetMonitorRectOf(HWND window, RECT* rect);
+// True when the desktop window manager says the window is cloaked (on another virtual desktop,
+// or a suspended app's); false where it does not answer.
+bool IsWindowCloaked(HWND window);
+// True when the shell reports an exclusive Direct3D full-screen program (a game).
+bool RunsDirect3DFullScreen();
+// The id of the process that owns the window; 0 for a window that has gone away.
+DWORD ReadWindowProcessId(HWND window);
+// The process's creation time (a FILETIME as one number); 0 when it cannot be read.
+ULONGLONG ReadProcessStartTime(DWORD processId);
+
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/hidden_window_record.h"
 #include "switching/slide_show.h"
+#include "switching/switch_target.h"
 #include "switching/window_classes.h"
 
 // Long enough for a busy program, short enough that the presenter is told at once.
@@ -46,8 +48,9 @@ static void ShowSlideShow(HWND slideShow) {
 }
 
 SwitchOutcome ToggleSlideShow() {
-    HWND frame = FindWindowOfEitherClass(kFrameClass, kFrameFallbackClass);
-    HWND slideShow = FindSlideShowWindow();
+    SwitchTarget target = FindSwitchTarget();
+    HWND frame = target.frame;
+    HWND slideShow = target.window;
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
     if (platform::IsWindow(slideShow) && !platform::AnswersWithin(slideShow, kAnswerTimeoutMs) &&
@@ -55,10 +58,16 @@ SwitchOutcome ToggleSlideShow() {
         return SwitchOutcome::NotAnswering;
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
-    // The PDF viewer's one window is the deck: no frame is minimised for it.
-    if (!IsPdfViewerWindow(slideShow)) MinimiseFrameBesideSlideShow(frame, slideShow);
+    MinimiseFrameBesideSlideShow(frame, slideShow);
 
-    if (platform::IsWindowVisible(slideShow)) return HideSlideShow(slideShow);
+    if (platform::IsWindowVisible(slideShow)) {
+        // Nothing else could find it again once hidden.
+        if (target.fullScreen) RememberHiddenWindow(slideShow);
+        SwitchOutcome outcome = HideSlideShow(slideShow);
+        if (outcome == SwitchOutcome::NotHidden) ForgetHiddenWindow();
+        return outcome;
+    }
     ShowSlideShow(slideShow);
+    if (target.remembered) ForgetHiddenWindow();
     return SwitchOutcome::Done;
 }

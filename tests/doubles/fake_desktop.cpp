@@ -18,10 +18,16 @@ bool g_refuseNoRepeat = false;
 bool g_elevated = false;
 bool g_threadDpiAvailable = true;
 std::string g_threadDpi = "unaware";
+HWND g_foreground = nullptr;
+RECT g_monitor = {0, 0, 1024, 768};
+bool g_direct3DFullScreen = false;
 
 const char* const kQueries[] = {
     "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName", "ReadWindowTitle", "IsWindow",
-    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated"};
+    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated",
+    "GetForegroundWindow", "IsTopLevelWindow", "IsWindowMinimised", "ReadWindowExStyle",
+    "GetMonitorRectOf", "IsWindowCloaked", "RunsDirect3DFullScreen", "ReadWindowProcessId",
+    "ReadProcessStartTime", "ReadWindowStyle"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -74,15 +80,25 @@ void Reset() {
     g_elevated = false;
     g_threadDpiAvailable = true;
     g_threadDpi = "unaware";
+    g_foreground = nullptr;
+    g_monitor = RECT{0, 0, 1024, 768};
+    g_direct3DFullScreen = false;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
+    g_windows.back().processId = 1;
+    g_windows.back().exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
+    g_windows.back().processId = 2;
+    g_windows.back().style = WS_POPUP | WS_VISIBLE;
 }
 
 HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
                bool visible, RECT rect) {
     g_windows.push_back({name, className, title, rect, visible, false, true, ""});
-    return HandleOf(g_windows.size() - 1);
+    HWND handle = HandleOf(g_windows.size() - 1);
+    g_windows.back().processId = 1000 + static_cast<DWORD>(reinterpret_cast<size_t>(handle));
+    g_windows.back().processStarted = 5000 + reinterpret_cast<size_t>(handle);
+    return handle;
 }
 
 Window& At(HWND window) { return *Find(window); }
@@ -98,6 +114,10 @@ void SetElevated(bool elevated) { g_elevated = elevated; }
 void SetThreadDpiAvailable(bool available) { g_threadDpiAvailable = available; }
 const std::string& ThreadDpi() { return g_threadDpi; }
 void Record(const std::string& call) { g_calls.push_back(call); }
+void SetForeground(HWND window) { g_foreground = window; }
+HWND Foreground() { return g_foreground; }
+void SetMonitorRect(RECT rect) { g_monitor = rect; }
+void SetDirect3DFullScreen(bool running) { g_direct3DFullScreen = running; }
 
 std::vector<std::string> Actions() {
     std::vector<std::string> actions;
@@ -169,7 +189,9 @@ void ShowWindow(HWND handle, int command) {
     if (command == SW_SHOWNORMAL) window->minimised = false;
 }
 
-void SetForegroundWindow(HWND handle) { Enter("SetForegroundWindow", handle); }
+void SetForegroundWindow(HWND handle) {
+    if (Enter("SetForegroundWindow", handle)) fake::g_foreground = handle;
+}
 
 HWND GetDesktopWindow() {
     fake::g_calls.push_back("GetDesktopWindow()");
@@ -257,6 +279,62 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous) {
                                                               : "null";
     fake::g_calls.push_back(std::string("RestoreDpiAwareness(") + name + ")");
     if (previous) fake::g_threadDpi = name;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+using fake::Enter;
+
+HWND GetForegroundWindow() {
+    fake::g_calls.push_back("GetForegroundWindow()");
+    return fake::g_foreground;
+}
+
+bool IsTopLevelWindow(HWND handle) {
+    fake::Window* window = Enter("IsTopLevelWindow", handle);
+    return window && window->topLevel;
+}
+
+bool IsWindowMinimised(HWND handle) {
+    fake::Window* window = Enter("IsWindowMinimised", handle);
+    return window && window->minimised;
+}
+
+DWORD ReadWindowExStyle(HWND handle) {
+    fake::Window* window = Enter("ReadWindowExStyle", handle);
+    return window ? window->exStyle : 0;
+}
+
+bool GetMonitorRectOf(HWND handle, RECT* rect) {
+    if (!Enter("GetMonitorRectOf", handle)) return false;
+    *rect = fake::g_monitor;
+    return true;
+}
+
+bool IsWindowCloaked(HWND handle) {
+    fake::Window* window = Enter("IsWindowCloaked", handle);
+    return window && window->cloaked;
+}
+
+bool RunsDirect3DFullScreen() {
+    fake::g_calls.push_back("RunsDirect3DFullScreen()");
+    return fake::g_direct3DFullScreen;
+}
+
+DWORD ReadWindowProcessId(HWND handle) {
+    fake::Window* window = Enter("ReadWindowProcessId", handle);
+    return window ? window->processId : 0;
+}
+
+// A process lives as long as one of its windows.
+ULONGLONG ReadProcessStartTime(DWORD processId) {
+    fake::g_calls.push_back("ReadProcessStartTime(" + std::to_string(processId) + ")");
+    for (const fake::Window& window : fake::g_windows) {
+        if (window.exists && window.processId == processId) return window.processStarted;
+    }
+    return 0;
 }
 
 }  // namespace platform

@@ -24,6 +24,15 @@ struct Window {
     // A hide has no effect on it (an elevated program's window).
     bool refusesHide = false;
     DWORD style = 0;
+    DWORD exStyle = 0;
+    // Each window added has a process of its own (1000 + its handle, started at 5000 + its
+    // handle); the main window's process is Veilcast's.
+    DWORD processId = 0;
+    ULONGLONG processStarted = 0;
+    // The desktop window manager reports it cloaked.
+    bool cloaked = false;
+    // False for a child window that a test hands out as the foreground.
+    bool topLevel = true;
 };
 
 // Forgets all windows, calls, hotkeys and time. The main window and the desktop are there.
@@ -56,6 +65,13 @@ void SetElevated(bool elevated);
 // "unaware" at first, "per-monitor-v2" while the program has it set.
 void SetThreadDpiAvailable(bool available);
 const std::string& ThreadDpi();
+// The foreground window (null at first); SetForegroundWindow changes it too.
+void SetForeground(HWND window);
+HWND Foreground();
+// The one monitor's rectangle (0,0 1024x768 at first).
+void SetMonitorRect(RECT rect);
+// Whether the shell reports an exclusive Direct3D full-screen program (no at first).
+void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
 
