@@ -58,6 +58,10 @@ protected:
     bool Remembered() const {
         return ReadTextFile(SettingsPath()).find(L"[HiddenWindow]") != std::wstring::npos;
     }
+    // The record goes right after the show, once the switch has ended.
+    bool WaitForgotten() {
+        return WaitUntil([&] { return !Remembered(); }, 3000);
+    }
 
     Process player_;
     HWND window_ = nullptr;
@@ -84,7 +88,7 @@ TEST_F(FullScreenTest, HiddenUnderTheCurtainRememberedAndShownAgainWithTheForegr
     ASSERT_TRUE(WaitWindowSwitched(true));
     EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
     EXPECT_FALSE(IsIconic(window_));
-    EXPECT_FALSE(Remembered()) << ReadTextFile(SettingsPath());
+    EXPECT_TRUE(WaitForgotten()) << ReadTextFile(SettingsPath());
 }
 
 TEST_F(FullScreenTest, AMaximisedWindowAToolWindowAndTheDesktopInFrontAreLeftAlone) {
@@ -133,7 +137,7 @@ TEST_F(FullScreenTest, ANewVeilcastShowsTheWindowAtItsFirstPressOrAtItsExit) {
     StartVeilcast();
     Press();
     EXPECT_TRUE(WaitWindowSwitched(true)) << "the first press of a new start";
-    EXPECT_FALSE(Remembered());
+    EXPECT_TRUE(WaitForgotten());
 
     // Another run: hidden, killed, and the new start's Exit shows it.
     SetForegroundWindow(window_);
@@ -148,15 +152,33 @@ TEST_F(FullScreenTest, ANewVeilcastShowsTheWindowAtItsFirstPressOrAtItsExit) {
     EXPECT_FALSE(Remembered());
 }
 
-TEST_F(FullScreenTest, ExitShowsAHiddenWindow) {
-    StartVeilcast();
-    ASSERT_TRUE(OpenWindow(Window(L"popup")));
-    Press();
-    ASSERT_TRUE(WaitWindowSwitched(false));
-    PostMessageW(main_, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForExit(veilcast_), 0u);
-    EXPECT_TRUE(Shown());
-    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
+TEST_F(FullScreenTest, ExitAndTheEndOfTheSessionShowAHiddenWindowAlsoAfterARestart) {
+    for (bool restarted : {false, true}) {
+        for (bool sessionEnds : {false, true}) {
+            SCOPED_TRACE(std::string(restarted ? "restarted, " : "") +
+                         (sessionEnds ? "the session ends" : "WM_CLOSE"));
+            if (!IsRunning(veilcast_)) StartVeilcast();
+            ASSERT_TRUE(OpenWindow(Window(L"popup")));
+            Press();
+            ASSERT_TRUE(WaitWindowSwitched(false));
+            if (restarted) {
+                Kill(veilcast_);
+                StartVeilcast();
+            }
+            if (sessionEnds) {
+                DWORD_PTR answer = 0;
+                ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF,
+                                                SMTO_NORMAL, 5000, &answer));
+            } else {
+                PostMessageW(main_, WM_CLOSE, 0, 0);
+                EXPECT_EQ(WaitForExit(veilcast_), 0u);
+            }
+            EXPECT_TRUE(Shown());
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
+            EXPECT_FALSE(Remembered());
+            Kill(veilcast_);
+        }
+    }
 }
 
 TEST_F(FullScreenTest, WhenTheHiddenWindowsProgramEndsTheNextPressTakesANewWindow) {
