@@ -1,5 +1,7 @@
-// Prints how long Veilcast's switches take, and what it costs while idle. Not a test: it asserts
-// nothing and is run by scripts/bench.sh.
+// Prints how long Veilcast's switches take, what it costs while idle, what a press that finds
+// nothing costs among many windows, and how fast queued presses drain (beside an earlier build
+// when VEILCAST_BEFORE names its folder). Not a test: it asserts nothing and is run by
+// scripts/bench.sh.
 #include <windows.h>
 #include <psapi.h>
 
@@ -30,6 +32,110 @@ void Report(const char* what, std::vector<DWORD> samples) {
     std::sort(samples.begin(), samples.end());
     std::printf("%-28s n=%zu  min %lu ms  median %lu ms  max %lu ms  (nominal 960 ms)\n", what,
                 samples.size(), samples.front(), samples[samples.size() / 2], samples.back());
+}
+
+double NowMs() {
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return counter.QuadPart * 1000.0 / frequency.QuadPart;
+}
+
+double Median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// What one listing of the top-level windows costs: each window's class read once, as the
+// press's own pass reads it.
+BOOL CALLBACK ReadClassProc(HWND window, LPARAM count) {
+    wchar_t className[50];
+    GetClassNameW(window, className, 50);
+    ++*reinterpret_cast<int*>(count);
+    return TRUE;
+}
+
+double ListingPassMs() {
+    int listed = 0;
+    double start = NowMs();
+    EnumWindows(ReadClassProc, reinterpret_cast<LPARAM>(&listed));
+    return NowMs() - start;
+}
+
+// Starts the program from a scratch folder, posts `presses` hotkeys and then WM_CLOSE, and
+// returns the time until it has ended; negative when it could not be started.
+double QueuedPressesMs(const std::wstring& from, int presses) {
+    Process veilcast = Start(CopyProgram(L"Veilcast.exe", NewScratchFolder(), from));
+    HWND main = WaitForMainWindow(veilcast);
+    if (!main) {
+        Kill(veilcast);
+        return -1;
+    }
+    double start = NowMs();
+    for (int i = 0; i < presses; ++i) {
+        PostMessageW(main, WM_HOTKEY, 0, MAKELPARAM(MOD_WIN | MOD_SHIFT, 'H'));
+    }
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    WaitForExit(veilcast, 120000);
+    return NowMs() - start;
+}
+
+struct Build {
+    const char* name;
+    std::wstring folder;
+};
+
+// Presses that find no slide show among 2,000 windows of another program, beside one listing
+// pass of the same windows: each press costs its presses-and-exit time less an exit alone.
+void PressAmongManyWindows(const std::vector<Build>& builds) {
+    const int windows = 2000, presses = 40, rounds = 3;
+    Process crowd =
+        Start(BinFolder() + L"StandInShow.exe",
+              L"\"CrowdWindow|Other|0,0,10,10|hidden,copies=" + std::to_wstring(windows) + L"\"");
+    if (!WaitUntil(
+            [&] {
+                return ProcessWindows(crowd.id, L"CrowdWindow").size() ==
+                       static_cast<size_t>(windows);
+            },
+            60000)) {
+        std::printf("could not open %d windows\n", windows);
+        Kill(crowd);
+        return;
+    }
+    for (int round = 0; round < rounds; ++round) {
+        std::vector<double> passes;
+        for (int i = 0; i < 20; ++i) passes.push_back(ListingPassMs());
+        double pass = Median(passes);
+        std::printf("among %d other windows, round %d: one listing pass %.2f ms", windows,
+                    round + 1, pass);
+        for (const Build& build : builds) {
+            double exitOnly = QueuedPressesMs(build.folder, 0);
+            double withPresses = QueuedPressesMs(build.folder, presses);
+            double perPress = (withPresses - exitOnly) / presses;
+            std::printf("; %s: a press %.2f ms (%.2f x the pass)", build.name, perPress,
+                        perPress / pass);
+        }
+        std::printf("\n");
+    }
+    Kill(crowd);
+}
+
+// The figure of a flood: 2,000 queued presses without a slide show, then an exit, each build
+// in turn on the same desktop.
+void QueuedPressesWithoutASlideShow(const std::vector<Build>& builds) {
+    const int presses = 2000, rounds = 3;
+    Process standIn =
+        Start(BinFolder() + L"StandInShow.exe", L"\"PPTFrameClass|Deck|0,0,800,600\"");
+    WaitForWindow(L"PPTFrameClass", standIn);
+    for (int round = 0; round < rounds; ++round) {
+        std::printf("%d queued presses without a slide show, then an exit, round %d:", presses,
+                    round + 1);
+        for (const Build& build : builds) {
+            std::printf("  %s %.0f ms", build.name, QueuedPressesMs(build.folder, presses));
+        }
+        std::printf("\n");
+    }
+    Kill(standIn);
 }
 
 }  // namespace
@@ -79,5 +185,12 @@ int main(int argc, char** argv) {
     PostMessageW(main, WM_CLOSE, 0, 0);
     WaitForExit(veilcast);
     Kill(standIn);
+
+    // VEILCAST_BEFORE names the folder of an earlier build, measured beside this one.
+    std::vector<Build> builds = {{"this build", BinFolder()}};
+    std::wstring before = EnvironmentValue(L"VEILCAST_BEFORE");
+    if (!before.empty()) builds.insert(builds.begin(), Build{"before", before});
+    PressAmongManyWindows(builds);
+    QueuedPressesWithoutASlideShow(builds);
     return 0;
 }

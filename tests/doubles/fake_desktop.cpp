@@ -24,10 +24,12 @@ bool g_direct3DFullScreen = false;
 
 const char* const kQueries[] = {
     "FindWindowByClass", "EnumTopLevelWindows", "ReadClassName", "ReadWindowTitle", "IsWindow",
-    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated",
-    "GetForegroundWindow", "IsTopLevelWindow", "IsWindowMinimised", "ReadWindowExStyle",
-    "GetMonitorRectOf", "IsWindowCloaked", "RunsDirect3DFullScreen", "ReadWindowProcessId",
-    "ReadProcessStartTime", "ReadWindowStyle"};
+    "IsWindowVisible",   "GetDesktopWindow",    "GetWindowRect", "AnswersWithin",   "RunsElevated"};
+// The reads of the full-screen rule and of the hidden window's record.
+const char* const kWindowReads[] = {
+    "ReadWindowStyle",     "GetForegroundWindow", "IsTopLevelWindow", "IsWindowMinimised",
+    "ReadWindowExStyle",   "GetMonitorRectOf",    "IsWindowCloaked",  "RunsDirect3DFullScreen",
+    "ReadWindowProcessId", "ReadProcessStartTime"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -123,7 +125,9 @@ std::vector<std::string> Actions() {
     std::vector<std::string> actions;
     for (const std::string& call : g_calls) {
         std::string operation = call.substr(0, call.find('('));
-        if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries)) {
+        if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries) &&
+            std::find(std::begin(kWindowReads), std::end(kWindowReads), operation) ==
+                std::end(kWindowReads)) {
             actions.push_back(call);
         }
     }

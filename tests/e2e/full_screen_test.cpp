@@ -36,7 +36,8 @@ protected:
         Kill(player_);
         player_ = Start(BinFolder() + L"StandInShow.exe", description);
         window_ = WaitForWindow(className, player_);
-        if (!window_ || !WaitUntil([&] { return IsWindowVisible(window_) != FALSE; })) return nullptr;
+        if (!window_ || !WaitUntil([&] { return IsWindowVisible(window_) != FALSE; }))
+            return nullptr;
         SetForegroundWindow(window_);
         if (!WaitUntil([&] { return GetForegroundWindow() == window_; }, 5000)) return nullptr;
         return window_;

@@ -131,8 +131,8 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     DWORD style = slide || popup ? WS_POPUP : WS_OVERLAPPEDWINDOW;
     DWORD exStyle = (topmost ? WS_EX_TOPMOST : 0) | (tool ? WS_EX_TOOLWINDOW : 0);
     for (int copy = 0; copy < copies; ++copy) {
-        HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y,
-                                      width, height, nullptr, nullptr, instance, nullptr);
+        HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y, width,
+                                      height, nullptr, nullptr, instance, nullptr);
         if (hidden) continue;
         ShowWindow(window, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));

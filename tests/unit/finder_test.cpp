@@ -138,10 +138,10 @@ TEST(FinderListing, OnePassStopsOnceTheSlideShowAndItsFrameAreFound) {
     fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     fake::AddWindow("second", L"screenClass", L"B");
     FindSlideShowWindow();
-    const std::vector<std::string> expected = {
-        "EnumTopLevelWindows()", "ReadClassName(main)",   "ReadClassName(first)",
-        "ReadWindowTitle(first)", "ReadClassName(frame)", "IsWindow(frame)",
-        "IsWindow(first)"};
+    const std::vector<std::string> expected = {"EnumTopLevelWindows()", "ReadClassName(main)",
+                                               "ReadClassName(first)",  "ReadWindowTitle(first)",
+                                               "ReadClassName(frame)",  "IsWindow(frame)",
+                                               "IsWindow(first)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 
@@ -154,10 +154,10 @@ TEST(FinderListing, ThePdfRuleComesAfterBothOthersInTheSamePass) {
     fake::AddWindow("pv", L"screenClass", L"Presenter View");
     EXPECT_EQ(FindSlideShowWindow(), deck);
     const std::vector<std::string> expected = {
-        "EnumTopLevelWindows()",   "ReadClassName(main)",   "ReadClassName(viewer)",
-        "ReadWindowStyle(viewer)", "ReadClassName(deck)",   "ReadWindowStyle(deck)",
-        "ReadClassName(pv)",       "ReadWindowTitle(pv)",   "IsWindow(null)",
-        "IsWindow(null)",          "IsWindow(null)",        "IsWindow(deck)"};
+        "EnumTopLevelWindows()",   "ReadClassName(main)", "ReadClassName(viewer)",
+        "ReadWindowStyle(viewer)", "ReadClassName(deck)", "ReadWindowStyle(deck)",
+        "ReadClassName(pv)",       "ReadWindowTitle(pv)", "IsWindow(null)",
+        "IsWindow(null)",          "IsWindow(null)",      "IsWindow(deck)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 
@@ -169,10 +169,9 @@ TEST(FinderListing, APressThatFindsNothingListsTheWindowsOnce) {
     ToggleSlideShow();
     const std::vector<std::string>& calls = fake::Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 1);
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
-                            [](const std::string& call) {
-                                return call.rfind("FindWindowByClass", 0) == 0;
-                            }),
+    EXPECT_EQ(std::count_if(
+                  calls.begin(), calls.end(),
+                  [](const std::string& call) { return call.rfind("FindWindowByClass", 0) == 0; }),
               0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "ReadClassName(other)"), 20);
 }

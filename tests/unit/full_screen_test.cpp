@@ -114,16 +114,26 @@ const Refusal kRefusals[] = {
     {"with a thin border", [](HWND w) { fake::At(w).style |= WS_BORDER; }, false},
     {"with a dialog frame", [](HWND w) { fake::At(w).style |= WS_DLGFRAME; }, false},
     {"a tool window", [](HWND w) { fake::At(w).exStyle = WS_EX_TOOLWINDOW; }, false},
-    {"the work area only", [](HWND w) { fake::At(w).rect = RECT{0, 0, 1024, 728}; }, false},
-    {"one pixel short", [](HWND w) { fake::At(w).rect = RECT{0, 0, 1024, 767}; }, false},
-    {"beyond the monitor", [](HWND w) { fake::At(w).rect = RECT{-8, -8, 1032, 776}; }, false},
+    {"the work area only",
+     [](HWND w) {
+         fake::At(w).rect = RECT{0, 0, 1024, 728};
+     },
+     false},
+    {"one pixel short",
+     [](HWND w) {
+         fake::At(w).rect = RECT{0, 0, 1024, 767};
+     },
+     false},
+    {"beyond the monitor",
+     [](HWND w) {
+         fake::At(w).rect = RECT{-8, -8, 1032, 776};
+     },
+     false},
     {"Veilcast's own", [](HWND w) { fake::At(w).processId = 1; }, false},
     {"the shell's desktop", [](HWND w) { fake::At(w).className = L"Progman"; }, false},
     {"the desktop's worker", [](HWND w) { fake::At(w).className = L"WorkerW"; }, false},
     {"the taskbar", [](HWND w) { fake::At(w).className = L"Shell_TrayWnd"; }, false},
-    {"a second taskbar",
-     [](HWND w) { fake::At(w).className = L"Shell_SecondaryTrayWnd"; },
-     false},
+    {"a second taskbar", [](HWND w) { fake::At(w).className = L"Shell_SecondaryTrayWnd"; }, false},
     {"the desktop window", [](HWND) { fake::SetForeground(fake::Desktop()); }, false},
     {"no foreground window", [](HWND) { fake::SetForeground(nullptr); }, false},
     {"gone", [](HWND w) { fake::At(w).exists = false; }, false},
@@ -312,8 +322,8 @@ class FullScreenSwitchTest : public FullScreenTest,
 
 TEST_P(FullScreenSwitchTest, OnlyZeroTurnsTheRuleOff) {
     if (GetParam().content) {
-        HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0,
-                                  nullptr);
+        HANDLE file =
+            CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         DWORD written = 0;
         WriteFile(file, GetParam().content, lstrlenA(GetParam().content), &written, nullptr);
         CloseHandle(file);
@@ -345,8 +355,7 @@ class RecordFileTest : public FullScreenTest,
                        public ::testing::WithParamInterface<RecordFileCase> {};
 
 TEST_P(RecordFileTest, ReadsOnlyAWholeRecord) {
-    HANDLE file =
-        CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     WriteFile(file, GetParam().content, lstrlenA(GetParam().content), &written, nullptr);
     CloseHandle(file);
