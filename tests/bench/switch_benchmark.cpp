@@ -86,9 +86,10 @@ struct Build {
 };
 
 // Presses that find no slide show among 2,000 windows of another program, beside one listing
-// pass of the same windows: each press costs its presses-and-exit time less an exit alone.
+// pass of the same windows: each press costs its presses-and-exit time less an exit alone. The
+// pass is timed again beside each build's runs, and the medians over the rounds are the figure.
 void PressAmongManyWindows(const std::vector<Build>& builds) {
-    const int windows = 2000, presses = 40, rounds = 3;
+    const int windows = 2000, presses = 20, rounds = 5;
     Process crowd =
         Start(BinFolder() + L"StandInShow.exe",
               L"\"CrowdWindow|Other|0,0,10,10|hidden,copies=" + std::to_wstring(windows) + L"\"");
@@ -102,21 +103,34 @@ void PressAmongManyWindows(const std::vector<Build>& builds) {
         Kill(crowd);
         return;
     }
+    std::vector<std::vector<double>> ratios(builds.size()), pressMs(builds.size());
+    std::vector<double> passMs;
     for (int round = 0; round < rounds; ++round) {
-        std::vector<double> passes;
-        for (int i = 0; i < 20; ++i) passes.push_back(ListingPassMs());
-        double pass = Median(passes);
-        std::printf("among %d other windows, round %d: one listing pass %.2f ms", windows,
-                    round + 1, pass);
-        for (const Build& build : builds) {
-            double exitOnly = QueuedPressesMs(build.folder, 0);
-            double withPresses = QueuedPressesMs(build.folder, presses);
+        std::printf("among %d other windows, round %d:", windows, round + 1);
+        for (size_t b = 0; b < builds.size(); ++b) {
+            std::vector<double> passes;
+            for (int i = 0; i < 10; ++i) passes.push_back(ListingPassMs());
+            double pass = Median(passes);
+            double exitOnly = QueuedPressesMs(builds[b].folder, 0);
+            double withPresses = QueuedPressesMs(builds[b].folder, presses);
             double perPress = (withPresses - exitOnly) / presses;
-            std::printf("; %s: a press %.2f ms (%.2f x the pass)", build.name, perPress,
-                        perPress / pass);
+            std::printf("  %s: one listing pass %.1f ms, a press %.1f ms (%.2f x)", builds[b].name,
+                        pass, perPress, perPress / pass);
+            passMs.push_back(pass);
+            pressMs[b].push_back(perPress);
+            ratios[b].push_back(perPress / pass);
         }
         std::printf("\n");
     }
+    std::printf(
+        "[ FIGURE   ] a press that finds nothing among %d other windows, medians of %d "
+        "rounds: one listing pass %.1f ms;",
+        windows, rounds, Median(passMs));
+    for (size_t b = 0; b < builds.size(); ++b) {
+        std::printf(" %s: a press %.1f ms, %.2f x the pass;", builds[b].name, Median(pressMs[b]),
+                    Median(ratios[b]));
+    }
+    std::printf("\n");
     Kill(crowd);
 }
 
@@ -127,14 +141,22 @@ void QueuedPressesWithoutASlideShow(const std::vector<Build>& builds) {
     Process standIn =
         Start(BinFolder() + L"StandInShow.exe", L"\"PPTFrameClass|Deck|0,0,800,600\"");
     WaitForWindow(L"PPTFrameClass", standIn);
+    std::vector<std::vector<double>> times(builds.size());
     for (int round = 0; round < rounds; ++round) {
         std::printf("%d queued presses without a slide show, then an exit, round %d:", presses,
                     round + 1);
-        for (const Build& build : builds) {
-            std::printf("  %s %.0f ms", build.name, QueuedPressesMs(build.folder, presses));
+        for (size_t b = 0; b < builds.size(); ++b) {
+            times[b].push_back(QueuedPressesMs(builds[b].folder, presses));
+            std::printf("  %s %.0f ms", builds[b].name, times[b].back());
         }
         std::printf("\n");
     }
+    std::printf("[ FIGURE   ] %d queued presses without a slide show, medians of %d rounds:",
+                presses, rounds);
+    for (size_t b = 0; b < builds.size(); ++b) {
+        std::printf(" %s %.0f ms;", builds[b].name, Median(times[b]));
+    }
+    std::printf("\n");
     Kill(standIn);
 }
 

@@ -98,14 +98,19 @@ TEST_F(FullScreenTest, AMaximisedWindowAToolWindowAndTheDesktopInFrontAreLeftAlo
         const char* what;
         std::wstring window;
         bool desktopInFront;
+        bool fillsMonitor;  // only one condition fails
     } cases[] = {
-        {"maximised with its caption", Window(L"maximised"), false},
-        {"full-screen tool window", Window(L"popup,tool"), false},
-        {"the desktop in front", Window(L"popup"), true},
+        {"maximised with its caption", Window(L"maximised"), false, false},
+        {"with its caption, sized to the monitor", Window(L""), false, true},
+        {"full-screen tool window", Window(L"popup,tool"), false, true},
+        {"the desktop in front", Window(L"popup"), true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(OpenWindow(c.window));
+        RECT rect = {};
+        GetWindowRect(window_, &rect);
+        if (c.fillsMonitor) ASSERT_TRUE(SameRect(rect, MonitorRect(window_)));
         if (c.desktopInFront) {
             SetForegroundWindow(GetDesktopWindow());
             ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() != window_; }, 5000));

@@ -155,6 +155,12 @@ TEST_F(FullScreenTest, TheRecordIsWrittenBeforeTheHideAndGoesOnceShown) {
     fake::At(window).processId = 4242;
     fake::At(window).processStarted = 133000000000000000ULL;
     ToggleSlideShow();
+    // Read for the record before the hide, while the window is there to be read.
+    const Calls& calls = fake::Calls();
+    auto recorded = std::find(calls.begin(), calls.end(), "ReadProcessStartTime(4242)");
+    auto hidden = std::find(calls.begin(), calls.end(), "ShowWindow(browser,0)");
+    EXPECT_LT(recorded, hidden);
+    EXPECT_NE(hidden, calls.end());
     EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Window"),
               std::to_wstring(reinterpret_cast<UINT_PTR>(window)));
     EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Process"), L"4242");
@@ -166,7 +172,9 @@ TEST_F(FullScreenTest, TheRecordIsWrittenBeforeTheHideAndGoesOnceShown) {
     fake::ClearCalls();
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
     EXPECT_TRUE(fake::At(window).visible);
-    EXPECT_EQ(fake::Actions().back(), "SetForegroundWindow(browser)");
+    const Calls actions = fake::Actions();
+    ASSERT_FALSE(actions.empty());
+    EXPECT_EQ(actions.back(), "SetForegroundWindow(browser)");
     EXPECT_FALSE(Remembered()) << "the whole section goes";
     EXPECT_EQ(RememberedHiddenWindow(), nullptr);
 }
@@ -242,7 +250,15 @@ TEST_P(StaleRecordTest, IsDroppedAndItsWindowLeftAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, StaleRecordTest,
     ::testing::Values(
-        StaleRecord{"another process id", [](HWND w) { fake::At(w).processId = 777; }},
+        // The window handle now another process's, while the recorded one still runs.
+        StaleRecord{"another process id",
+                    [](HWND w) {
+                        HWND sibling = fake::AddWindow("sibling", L"Other", L"", false);
+                        fake::At(sibling).processId = fake::At(w).processId;
+                        fake::At(sibling).processStarted = fake::At(w).processStarted;
+                        fake::At(w).processId = 777;
+                        fake::At(w).processStarted = 1;
+                    }},
         StaleRecord{"another creation time", [](HWND w) { fake::At(w).processStarted += 1; }},
         StaleRecord{"another class", [](HWND w) { fake::At(w).className = L"Reused"; }},
         StaleRecord{"gone", [](HWND w) { fake::At(w).exists = false; }},
