@@ -36,6 +36,16 @@ bool HasSection(const std::wstring& path, const wchar_t* section) {
     return GetPrivateProfileSectionW(section, keys, 1000, path.c_str()) > 0;
 }
 
+// A test name from the case's description.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) {
+        name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
+
 class FullScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -142,13 +152,7 @@ const Refusal kRefusals[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullScreenConditionTest, ::testing::ValuesIn(kRefusals),
-                         [](const ::testing::TestParamInfo<Refusal>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c) {
-                                 name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-                             }
-                             return name;
-                         });
+                         CaseName<Refusal>);
 
 TEST_F(FullScreenTest, TheRecordIsWrittenBeforeTheHideAndGoesOnceShown) {
     HWND window = AddFullScreenWindow();
@@ -263,13 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         StaleRecord{"another class", [](HWND w) { fake::At(w).className = L"Reused"; }},
         StaleRecord{"gone", [](HWND w) { fake::At(w).exists = false; }},
         StaleRecord{"shown by someone else", [](HWND w) { fake::At(w).visible = true; }}),
-    [](const ::testing::TestParamInfo<StaleRecord>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) {
-            name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-        }
-        return name;
-    });
+    CaseName<StaleRecord>);
 
 TEST_F(FullScreenTest, ADroppedRecordLetsTheRulesLookAtTheSamePress) {
     HWND window = AddFullScreenWindow();
