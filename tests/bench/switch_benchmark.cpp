@@ -103,6 +103,10 @@ void PressAmongManyWindows(const std::vector<Build>& builds) {
         Kill(crowd);
         return;
     }
+    // Measured here: the first pass after the windows are made is several times faster than
+    // any later one, once a program has started beside them. One unrecorded run of each build
+    // first, so that every recorded pass and press meets the same desktop.
+    for (const Build& build : builds) QueuedPressesMs(build.folder, presses);
     std::vector<std::vector<double>> ratios(builds.size()), pressMs(builds.size());
     std::vector<double> passMs;
     for (int round = 0; round < rounds; ++round) {
