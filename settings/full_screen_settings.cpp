@@ -2,8 +2,6 @@
 
 #include <strsafe.h>
 
-#include <cwchar>
-
 static const wchar_t kSettingsSection[] = L"Veilcast";
 static const wchar_t kSwitchKey[] = L"FullScreenWindows";
 static const wchar_t kRecordSection[] = L"HiddenWindow";
@@ -21,14 +19,18 @@ bool ReadFullScreenWindowsSwitch(const wchar_t* path) {
     return lstrcmpW(value, L"0") != 0;
 }
 
-// A whole decimal number, nothing before or after it.
+// A whole decimal number of at most 19 digits (it cannot overflow), nothing before or after it.
 static bool ReadNumber(const wchar_t* path, const wchar_t* key, ULONGLONG* number) {
     wchar_t text[kNumberCapacity];
     GetPrivateProfileStringW(kRecordSection, key, L"", text, kNumberCapacity, path);
-    if (text[0] < L'0' || text[0] > L'9') return false;
-    wchar_t* end = nullptr;
-    *number = wcstoull(text, &end, 10);
-    return *end == L'\0';
+    ULONGLONG value = 0;
+    int digits = 0;
+    for (; text[digits] != L'\0'; ++digits) {
+        if (digits == 19 || text[digits] < L'0' || text[digits] > L'9') return false;
+        value = value * 10 + static_cast<ULONGLONG>(text[digits] - L'0');
+    }
+    *number = value;
+    return digits > 0;
 }
 
 bool ReadHiddenWindowRecord(const wchar_t* path, HiddenWindowRecord* record) {

@@ -399,6 +399,9 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         RecordFileCase{"[HiddenWindow]\r\nWindow=-5\r\nProcess=312\r\nStarted=1\r\nClass=A\r\n",
                        false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=1\r\nProcess=312\r\nStarted="
+                       "99999999999999999999\r\nClass=A\r\n",
+                       false},
         RecordFileCase{"[Veilcast]\r\nHotkey=3144\r\n", false}));
 
 }  // namespace
