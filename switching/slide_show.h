@@ -10,8 +10,6 @@
 // from one listing of the top-level windows. The result may be no window: callers test it with
 // IsWindow.
 HWND FindSlideShowWindow();
-// True for the PDF viewer's window, which is its own frame.
-bool IsPdfViewerWindow(HWND window);
 
 // One press of the hotkey: hides a shown slide show or shows a hidden one behind the fade. A
 // program that does not answer is left alone; the outcome says so, and whether a hide failed.

@@ -66,12 +66,6 @@ SwitchTarget ClassRulesTarget() {
 
 }  // namespace
 
-bool IsPdfViewerWindow(HWND window) {
-    wchar_t className[kClassNameCapacity];
-    platform::ReadClassName(window, className, kClassNameCapacity);
-    return IsClass(className, kPdfViewerClass);
-}
-
 HWND FindSlideShowWindow() { return ClassRulesTarget().window; }
 
 SwitchTarget FindSwitchTarget() {
