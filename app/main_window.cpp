@@ -8,6 +8,7 @@
 #include "platform/window_system.h"
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
+#include "switching/hidden_window_record.h"
 #include "switching/slide_show.h"
 #include "tray/presenter_notice.h"
 #include "tray/tray.h"
@@ -31,6 +32,7 @@ void RegisterMainClass(HINSTANCE instance) {
 
 bool StartInstance(HINSTANCE instance) {
     LoadHotkeySetting();
+    LoadFullScreenSettings();
     g_instance = instance;
     // A window takes the DPI awareness of its creator for good: the curtain is placed in the
     // projector's own pixels, whatever the laptop's scale. The configuration dialog keeps the
@@ -59,13 +61,16 @@ static void OnDestroy(HWND window) {
     RemovePropW(window, kNonRudeProperty);
     StopTrayRetries(window);
     RemovePresenterNotice();
+    ShowRememberedWindowIfHidden();
     RemoveTrayIcon(window);
     PostQuitMessage(0);
 }
 
 // The session ends (log-off, a restart for updates): WM_DESTROY may never come.
 static void OnEndSession(WPARAM ending) {
-    if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
+    if (!ending) return;
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    ShowRememberedWindowIfHidden();
 }
 
 static void OnHotkey(HWND window) {

@@ -76,5 +76,20 @@ HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
 // Moves and sizes another program's window; it is neither activated nor raised.
 void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height);
+// What the rule for other programs' full-screen windows reads, and what a hidden window's
+// record holds.
+HWND GetForegroundWindow();
+bool IsTopLevelWindow(HWND window);
+// The window's extended style bits (WS_EX_*); 0 for a window that has gone away.
+DWORD ReadWindowExStyle(HWND window);
+// The whole rectangle of the window's monitor (not its work area).
+bool GetMonitorRectOf(HWND window, RECT* rect);
+// True when the desktop window manager says the window is cloaked (on another virtual desktop,
+// or a suspended app's); false where it does not answer.
+bool IsWindowCloaked(HWND window);
+// True when the shell reports an exclusive Direct3D full-screen program (a game).
+bool RunsDirect3DFullScreen();
+// The process's creation time (a FILETIME as one number); 0 when it cannot be read.
+ULONGLONG ReadProcessStartTime(DWORD processId);
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/window_system.h"
 
+#include <shellapi.h>
+
 namespace platform {
 
 // Functions newer than the oldest Windows the programs run on are looked up when needed, so
@@ -194,6 +196,64 @@ HMONITOR MonitorFromWindow(HWND window, DWORD flags) { return ::MonitorFromWindo
 
 void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height) {
     ::SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+HWND GetForegroundWindow() { return ::GetForegroundWindow(); }
+
+bool IsTopLevelWindow(HWND window) { return ::GetAncestor(window, GA_ROOT) == window; }
+
+DWORD ReadWindowExStyle(HWND window) {
+    return static_cast<DWORD>(::GetWindowLongW(window, GWL_EXSTYLE));
+}
+
+bool GetMonitorRectOf(HWND window, RECT* rect) {
+    HMONITOR monitor = ::MonitorFromWindow(window, MONITOR_DEFAULTTONULL);
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!monitor || !::GetMonitorInfoW(monitor, &info)) return false;
+    *rect = info.rcMonitor;
+    return true;
+}
+
+bool IsWindowCloaked(HWND window) {
+    // Not imported: the program keeps starting where the desktop window manager is missing. It
+    // is loaded from the system folder only, never from beside the program.
+    static HMODULE dwm = [] {
+        wchar_t path[MAX_PATH];
+        UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH - 12) return static_cast<HMODULE>(nullptr);
+        lstrcatW(path, L"\\dwmapi.dll");
+        return ::LoadLibraryW(path);
+    }();
+    if (!dwm) return false;
+    using GetAttribute = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
+    auto getAttribute = reinterpret_cast<GetAttribute>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(dwm, "DwmGetWindowAttribute")));
+    if (!getAttribute) return false;
+    const DWORD cloakedAttribute = 14;  // DWMWA_CLOAKED, Windows 8 and later
+    DWORD cloaked = 0;
+    if (FAILED(getAttribute(window, cloakedAttribute, &cloaked, sizeof(cloaked)))) return false;
+    return cloaked != 0;
+}
+
+bool RunsDirect3DFullScreen() {
+    using QueryState = HRESULT(WINAPI*)(QUERY_USER_NOTIFICATION_STATE*);
+    auto query = LookUp<QueryState>(L"shell32.dll", "SHQueryUserNotificationState");
+    QUERY_USER_NOTIFICATION_STATE state = QUNS_ACCEPTS_NOTIFICATIONS;
+    if (!query || FAILED(query(&state))) return false;
+    return state == QUNS_RUNNING_D3D_FULL_SCREEN;
+}
+
+ULONGLONG ReadProcessStartTime(DWORD processId) {
+    // The limited right is granted for an elevated program's process too.
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) process = ::OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, processId);
+    if (!process) return 0;
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    BOOL read = ::GetProcessTimes(process, &created, &exited, &kernel, &user);
+    ::CloseHandle(process);
+    if (!read) return 0;
+    return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
 }  // namespace platform

@@ -1,26 +1,30 @@
 #!/usr/bin/env bash
-# Prints measured figures for Veilcast: the time of a switch over repeated presses, and the CPU
-# time and memory it uses while idle. Same set-up as the tests: Wine's virtual desktop on Xvfb.
-#   bench.sh [CYCLES] [REF]
-# With REF (a commit, a tag, a branch), the Veilcast of that commit is built too and measured in
-# the same run, its presses alternating with this tree's.
+# Prints measured figures for Veilcast: the time of a switch over repeated presses, the CPU
+# time and memory it uses while idle, the cost of a press that finds nothing among 2,000
+# windows beside one listing pass, and how fast queued presses drain. Same set-up as the tests:
+# Wine's virtual desktop on Xvfb.
+#   bench.sh [CYCLES]
+# The switch and press figures are measured beside an earlier commit's program, built in a
+# scratch folder: VEILCAST_BEFORE_COMMIT (by default the last commit before this release's
+# switch and press changes); an empty value leaves it out.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEILCAST_BUILD:-$root/build}
-cycles=${1:-10}
-ref=${2:-}
+before_commit=${VEILCAST_BEFORE_COMMIT-e2fc25c}
 bash "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target switch_benchmark
-against=()
-if [ -n "$ref" ]; then
-  source=$build.bench-source
-  rm -rf "$source" && mkdir -p "$source"
-  git -C "$root" archive "$ref" | tar -x -C "$source"
-  cmake -S "$source" -B "$build.bench" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-i686.cmake" \
-    -DVEILCAST_TESTS=OFF >/dev/null
-  cmake --build "$build.bench" -j"$(nproc)" --target Veilcast >/dev/null
-  against=("Z:${build//\//\\}.bench\\bin\\")
+
+before_bin=
+if [ -n "$before_commit" ]; then
+  before=$build.before
+  rm -rf "$before" && mkdir -p "$before/source"
+  git -C "$root" archive "$before_commit" | tar -x -C "$before/source"
+  cmake -S "$before/source" -B "$before/build" -DVEILCAST_TESTS=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$before/source/cmake/mingw-i686.cmake" >/dev/null
+  cmake --build "$before/build" -j"$(nproc)" --target Veilcast >/dev/null
+  before_bin="Z:${before//\//\\}\\build\\bin\\"
 fi
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/scripts/in-wine-prefix.sh" "$build" \
-  "$root/scripts/wine-run.sh" bin/switch_benchmark.exe "$cycles" "${against[@]}"
+VEILCAST_BEFORE=$before_bin xvfb-run -a -s "-screen 0 1280x1024x24" \
+  bash "$root/scripts/in-wine-prefix.sh" "$build" \
+  "$root/scripts/wine-run.sh" bin/switch_benchmark.exe "${1:-10}"

@@ -6,13 +6,10 @@
 #include "switching/switch_outcome.h"
 
 // The first "screenClass" window that is not a presenter view, else the fallback class's
-// window, else the first PDF viewer window in presentation or full-screen mode (no caption).
-// The result may be no window: callers test it with IsWindow.
+// window, else the first PDF viewer window in presentation or full-screen mode (no caption),
+// from one listing of the top-level windows. The result may be no window: callers test it with
+// IsWindow.
 HWND FindSlideShowWindow();
-BOOL CALLBACK SlideShowEnumProc(HWND window, LPARAM result);
-BOOL CALLBACK PdfPresentationEnumProc(HWND window, LPARAM result);
-// True for the PDF viewer's window, which is its own frame.
-bool IsPdfViewerWindow(HWND window);
 
 // One press of the hotkey: hides a shown slide show or shows a hidden one behind the fade. A
 // program that does not answer is left alone; the outcome says so, and whether a hide failed.

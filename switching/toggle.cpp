@@ -1,7 +1,9 @@
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/hidden_window_record.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
+#include "switching/switch_target.h"
 #include "switching/window_classes.h"
 
 // After a hide or show that has not taken effect by its deadline: time enough for a program
@@ -75,7 +77,8 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
 }
 
 SwitchOutcome ToggleSlideShow() {
-    HWND slideShow = FindSlideShowWindow();
+    SwitchTarget target = FindSwitchTarget();
+    HWND slideShow = target.window;
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
     if (platform::IsWindow(slideShow) && !platform::AnswersWithin(slideShow, kAnswerTimeoutMs) &&
@@ -83,15 +86,24 @@ SwitchOutcome ToggleSlideShow() {
         return SwitchOutcome::NotAnswering;
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
-    // The PDF viewer's one window is the deck: no frame is minimised for it.
-    if (!IsPdfViewerWindow(slideShow)) {
+    // The PDF viewer's one window is the deck, and another program's full-screen window is all
+    // there is of it: no frame is found for either.
+    if (platform::IsWindow(target.frame)) {
         MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
                                   platform::ShowWindowAsync);
     }
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
-    SwitchOutcome outcome =
-        IsShownOnScreen(slideShow) ? HideSlideShow(slideShow) : ShowSlideShow(slideShow);
+    SwitchOutcome outcome;
+    if (IsShownOnScreen(slideShow)) {
+        // Nothing else could find it again once hidden.
+        if (target.fullScreen) RememberHiddenWindow(slideShow);
+        outcome = HideSlideShow(slideShow);
+        if (outcome == SwitchOutcome::NotHidden) ForgetHiddenWindow();
+    } else {
+        outcome = ShowSlideShow(slideShow);
+        if (target.remembered && outcome == SwitchOutcome::Done) ForgetHiddenWindow();
+    }
     platform::RestoreTimerResolution();
     return outcome;
 }

@@ -24,6 +24,9 @@ bool g_threadDpiAvailable = true;
 std::string g_threadDpi = "unaware";
 std::vector<Monitor> g_monitors;
 const Monitor kLaptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true};
+HWND g_foreground = nullptr;
+RECT g_monitor = {0, 0, 1024, 768};
+bool g_direct3DFullScreen = false;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -34,6 +37,10 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
                                 "MonitorFromRect",   "MonitorFromWindow"};
+// The reads of the full-screen rule and of the hidden window's record.
+const char* const kWindowReads[] = {
+    "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",   "GetMonitorRectOf",
+    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -111,17 +118,23 @@ void Reset() {
     g_threadDpiAvailable = true;
     g_threadDpi = "unaware";
     g_monitors = {kLaptop};
+    g_foreground = nullptr;
+    g_monitor = RECT{0, 0, 1024, 768};
+    g_direct3DFullScreen = false;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
-    g_windows.back().process = 2;
+    g_windows.back().processId = 1;
+    g_windows.back().exStyle = WS_EX_LAYERED | WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
-    g_windows.back().process = 3;
+    g_windows.back().processId = 2;
+    g_windows.back().style = WS_POPUP | WS_VISIBLE;
 }
 
 HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
                bool visible, RECT rect) {
     g_windows.push_back({name, className, title, rect, visible, false, true, ""});
-    return HandleOf(g_windows.size() - 1);
+    HWND handle = HandleOf(g_windows.size() - 1);
+    return handle;
 }
 
 Window& At(HWND window) { return *Find(window); }
@@ -153,12 +166,18 @@ const std::string& ThreadDpi() { return g_threadDpi; }
 void Record(const std::string& call) { Log(call); }
 void SetMonitors(const std::vector<Monitor>& monitors) { g_monitors = monitors; }
 HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(0x1000 + index); }
+void SetForeground(HWND window) { g_foreground = window; }
+HWND Foreground() { return g_foreground; }
+void SetMonitorRect(RECT rect) { g_monitor = rect; }
+void SetDirect3DFullScreen(bool running) { g_direct3DFullScreen = running; }
 
 std::vector<std::string> Actions() {
     std::vector<std::string> actions;
     for (const std::string& call : g_calls) {
         std::string operation = call.substr(0, call.find('('));
-        if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries)) {
+        if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries) &&
+            std::find(std::begin(kWindowReads), std::end(kWindowReads), operation) ==
+                std::end(kWindowReads)) {
             actions.push_back(call);
         }
     }
@@ -237,10 +256,12 @@ bool IsIconic(HWND handle) {
 
 DWORD WindowProcessId(HWND handle) {
     fake::Window* window = Enter("WindowProcessId", handle);
-    return window ? window->process : 0;
+    return window ? window->processId : 0;
 }
 
-void SetForegroundWindow(HWND handle) { Enter("SetForegroundWindow", handle); }
+void SetForegroundWindow(HWND handle) {
+    if (Enter("SetForegroundWindow", handle)) fake::g_foreground = handle;
+}
 
 HWND GetDesktopWindow() {
     fake::Log("GetDesktopWindow()");
@@ -417,7 +438,7 @@ namespace platform {
 using fake::Enter;
 
 void EnumMonitors(MONITORENUMPROC callback, LPARAM data) {
-    fake::g_calls.push_back("EnumMonitors()");
+    fake::Log("EnumMonitors()");
     for (size_t i = 0; i < fake::g_monitors.size(); ++i) {
         RECT rect = fake::g_monitors[i].rect;
         if (!callback(fake::MonitorHandle(i), nullptr, &rect, data)) return;
@@ -425,7 +446,7 @@ void EnumMonitors(MONITORENUMPROC callback, LPARAM data) {
 }
 
 bool ReadMonitorInfo(HMONITOR handle, MONITORINFO* info) {
-    fake::g_calls.push_back("ReadMonitorInfo(" + fake::MonitorName(handle) + ")");
+    fake::Log("ReadMonitorInfo(" + fake::MonitorName(handle) + ")");
     ZeroMemory(info, sizeof(*info));
     info->cbSize = sizeof(*info);
     fake::Monitor* monitor = fake::FindMonitor(handle);
@@ -438,8 +459,8 @@ bool ReadMonitorInfo(HMONITOR handle, MONITORINFO* info) {
 
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags) {
     HMONITOR monitor = fake::MonitorOf(rect, flags);
-    fake::g_calls.push_back("MonitorFromRect(" + fake::RectText(rect) + "," +
-                            std::to_string(flags) + ")=" + fake::MonitorName(monitor));
+    fake::Log("MonitorFromRect(" + fake::RectText(rect) + "," + std::to_string(flags) +
+              ")=" + fake::MonitorName(monitor));
     return monitor;
 }
 
@@ -454,6 +475,46 @@ void MoveWindowWithoutActivating(HWND handle, int x, int y, int width, int heigh
     std::snprintf(arguments, sizeof(arguments), "%d,%d,%d,%d", x, y, width, height);
     fake::Window* window = Enter("MoveWindowWithoutActivating", handle, arguments);
     if (window) window->rect = RECT{x, y, x + width, y + height};
+}
+
+HWND GetForegroundWindow() {
+    fake::Log("GetForegroundWindow()");
+    return fake::g_foreground;
+}
+
+bool IsTopLevelWindow(HWND handle) {
+    fake::Window* window = Enter("IsTopLevelWindow", handle);
+    return window && window->topLevel;
+}
+
+DWORD ReadWindowExStyle(HWND handle) {
+    fake::Window* window = Enter("ReadWindowExStyle", handle);
+    return window ? window->exStyle : 0;
+}
+
+bool GetMonitorRectOf(HWND handle, RECT* rect) {
+    if (!Enter("GetMonitorRectOf", handle)) return false;
+    *rect = fake::g_monitor;
+    return true;
+}
+
+bool IsWindowCloaked(HWND handle) {
+    fake::Window* window = Enter("IsWindowCloaked", handle);
+    return window && window->cloaked;
+}
+
+bool RunsDirect3DFullScreen() {
+    fake::Log("RunsDirect3DFullScreen()");
+    return fake::g_direct3DFullScreen;
+}
+
+// A process lives as long as one of its windows.
+ULONGLONG ReadProcessStartTime(DWORD processId) {
+    fake::Log("ReadProcessStartTime(" + std::to_string(processId) + ")");
+    for (const fake::Window& window : fake::g_windows) {
+        if (window.exists && window.processId == processId) return window.processStarted;
+    }
+    return 0;
 }
 
 }  // namespace platform

@@ -26,10 +26,18 @@ struct Window {
     // The window's thread stops answering just before the first call of this operation on it.
     std::string hangsBefore;
     std::vector<int> pending;
-    DWORD process = 1;
     // A hide has no effect on it (an elevated program's window).
     bool refusesHide = false;
     DWORD style = 0;
+    DWORD exStyle = 0;
+    // The windows added belong to one program (process 1000, started at 5000) unless a test
+    // says otherwise; the main window's process is Veilcast's.
+    DWORD processId = 1000;
+    ULONGLONG processStarted = 5000;
+    // The desktop window manager reports it cloaked.
+    bool cloaked = false;
+    // False for a child window that a test hands out as the foreground.
+    bool topLevel = true;
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).
@@ -80,6 +88,13 @@ void WhenCalled(const std::string& call, std::function<void()> action);
 // The monitors from now on, in the system's order (none: every monitor has gone).
 void SetMonitors(const std::vector<Monitor>& monitors);
 HMONITOR MonitorHandle(size_t index);
+// The foreground window (null at first); SetForegroundWindow changes it too.
+void SetForeground(HWND window);
+HWND Foreground();
+// The one monitor's rectangle (0,0 1024x768 at first).
+void SetMonitorRect(RECT rect);
+// Whether the shell reports an exclusive Direct3D full-screen program (no at first).
+void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
 

@@ -109,4 +109,46 @@ TEST_F(RealWindowTest, ASecondRegistrationOfAHeldHotkeyFails) {
     UnregisterHotKey(nullptr, 7);
 }
 
+// What the full-screen rule and the hidden window's record read.
+TEST_F(RealWindowTest, TheFullScreenRulesReadsOfAWindowAndItsProcess) {
+    HWND window = Create(L"VeilcastProbeFullScreen", L"");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(platform::IsTopLevelWindow(window));
+    HWND child = CreateWindowExW(0, L"VeilcastProbeFullScreen", L"", WS_CHILD, 0, 0, 10, 10, window,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    EXPECT_FALSE(platform::IsTopLevelWindow(child));
+    EXPECT_NE(platform::ReadWindowExStyle(window) & WS_EX_TOOLWINDOW, 0u);
+    EXPECT_EQ(platform::ReadWindowExStyle(nullptr), 0u);
+
+    ShowWindow(window, SW_SHOWMINNOACTIVE);
+    EXPECT_TRUE(platform::IsIconic(window));
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_FALSE(platform::IsIconic(window));
+
+    RECT monitor = {};
+    ASSERT_TRUE(platform::GetMonitorRectOf(window, &monitor));
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
+    EXPECT_TRUE(EqualRect(&monitor, &info.rcMonitor));
+
+    // No desktop window manager answers here, and no game has the screen.
+    EXPECT_FALSE(platform::IsWindowCloaked(window));
+    EXPECT_FALSE(platform::RunsDirect3DFullScreen());
+
+    EXPECT_EQ(platform::WindowProcessId(window), GetCurrentProcessId());
+    EXPECT_EQ(platform::WindowProcessId(nullptr), 0u);
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    ULONGLONG started =
+        (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    EXPECT_NE(started, 0u);
+    EXPECT_EQ(platform::ReadProcessStartTime(GetCurrentProcessId()), started);
+    EXPECT_EQ(platform::ReadProcessStartTime(0xFFFFFFF0), 0u) << "no such process";
+
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+    EXPECT_EQ(platform::GetForegroundWindow(), window);
+}
+
 }  // namespace

@@ -3,10 +3,12 @@
 // "CLASS|TITLE|x,y,width,height|OPTIONS". Windows of class "screenClass" or
 // "TSlideShowDlg.UnicodeClass" are popups drawn like a slide; the others are ordinary frame
 // windows. Ends when any of its windows is closed.
-// OPTIONS, separated by commas: "topmost" (a top-most window, as some slide shows are) and
+// OPTIONS, separated by commas: "topmost" (a top-most window, as some slide shows are),
 // "refuse-hide" (a hide from another program has no effect, as for an elevated program's
-// window) and "slow-hide" (a hide takes the program a second, as when a video stops first). A
-// posted kHangMessage makes the program stop answering for wParam milliseconds.
+// window), "slow-hide" (a hide takes the program a second, as when a video stops first), "popup"
+// (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
+// (shown maximised), "hidden" (never shown) and "copies=N" (N windows alike, for a crowded
+// desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
 #include <windows.h>
 
 #include <cwchar>
@@ -114,6 +116,13 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     bool topmost = options.find(L"topmost") != std::wstring::npos;
     bool refusesHide = options.find(L"refuse-hide") != std::wstring::npos;
     bool hidesSlowly = options.find(L"slow-hide") != std::wstring::npos;
+    bool popup = options.find(L"popup") != std::wstring::npos;
+    bool tool = options.find(L"tool") != std::wstring::npos;
+    bool maximised = options.find(L"maximised") != std::wstring::npos;
+    bool hidden = options.find(L"hidden") != std::wstring::npos;
+    int copies = 1;
+    size_t copiesAt = options.find(L"copies=");
+    if (copiesAt != std::wstring::npos) copies = _wtoi(options.c_str() + copiesAt + 7);
     bool slide = IsSlideClass(className);
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
@@ -122,13 +131,17 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className.c_str();
     RegisterClassExW(&windowClass);  // a second window of the same class reuses it
-    DWORD style = slide ? WS_POPUP : WS_OVERLAPPEDWINDOW;
-    HWND window = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, className.c_str(), title.c_str(),
-                                  style, x, y, width, height, nullptr, nullptr, instance, nullptr);
-    ShowWindow(window, SW_SHOWNORMAL);
-    if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));
-    if (hidesSlowly) SetPropW(window, kSlowHideProperty, reinterpret_cast<HANDLE>(1));
-    UpdateWindow(window);
+    DWORD style = slide || popup ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+    DWORD exStyle = (topmost ? WS_EX_TOPMOST : 0) | (tool ? WS_EX_TOOLWINDOW : 0);
+    for (int copy = 0; copy < copies; ++copy) {
+        HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y, width,
+                                      height, nullptr, nullptr, instance, nullptr);
+        if (hidden) continue;
+        ShowWindow(window, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+        if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));
+        if (hidesSlowly) SetPropW(window, kSlowHideProperty, reinterpret_cast<HANDLE>(1));
+        UpdateWindow(window);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Which window the full edition takes as the slide show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "doubles/fake_desktop.h"
 #include "switching/slide_show.h"
@@ -127,42 +129,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinderTest, ::testing::ValuesIn(kFinderCases),
                              return name;
                          });
 
-TEST(FinderListing, StopsAtTheFirstMatchAndReadsTitlesOfScreenClassOnly) {
+// One pass decides every class rule: each window's class is read once, a title only for
+// "screenClass", a style only for the viewer's class; the pass ends once the slide show and
+// its frame are both found.
+TEST(FinderListing, OnePassStopsOnceTheSlideShowAndItsFrameAreFound) {
     fake::Reset();
-    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     fake::AddWindow("first", L"screenClass", L"A");
+    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     fake::AddWindow("second", L"screenClass", L"B");
     FindSlideShowWindow();
-    const std::vector<std::string> expected = {"EnumTopLevelWindows()",  "ReadClassName(main)",
-                                               "ReadClassName(frame)",   "ReadClassName(first)",
-                                               "ReadWindowTitle(first)", "IsWindow(first)"};
+    const std::vector<std::string> expected = {"EnumTopLevelWindows()", "ReadClassName(main)",
+                                               "ReadClassName(first)",  "ReadWindowTitle(first)",
+                                               "ReadClassName(frame)",  "IsWindow(frame)",
+                                               "IsWindow(first)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 
-TEST(FinderListing, ThePdfRuleComesAfterBothOthersAndReadsViewerStylesOnly) {
+TEST(FinderListing, ThePdfRuleComesAfterBothOthersInTheSamePass) {
     fake::Reset();
     HWND viewer = fake::AddWindow("viewer", L"SUMATRA_PDF_FRAME", L"a.pdf");
     fake::At(viewer).style = kOrdinaryStyle;
     HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"b.pdf");
     fake::At(deck).style = kPresentationStyle;
-    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    fake::AddWindow("pv", L"screenClass", L"Presenter View");
     EXPECT_EQ(FindSlideShowWindow(), deck);
-    const std::vector<std::string> expected = {"EnumTopLevelWindows()",
-                                               "ReadClassName(main)",
-                                               "ReadClassName(viewer)",
-                                               "ReadClassName(deck)",
-                                               "ReadClassName(frame)",
-                                               "IsWindow(null)",
-                                               "FindWindowByClass(TSlideShowDlg.UnicodeClass)",
-                                               "IsWindow(null)",
-                                               "EnumTopLevelWindows()",
-                                               "ReadClassName(main)",
-                                               "ReadClassName(viewer)",
-                                               "ReadWindowStyle(viewer)",
-                                               "ReadClassName(deck)",
-                                               "ReadWindowStyle(deck)",
-                                               "IsWindow(deck)"};
+    const std::vector<std::string> expected = {
+        "EnumTopLevelWindows()",   "ReadClassName(main)", "ReadClassName(viewer)",
+        "ReadWindowStyle(viewer)", "ReadClassName(deck)", "ReadWindowStyle(deck)",
+        "ReadClassName(pv)",       "ReadWindowTitle(pv)", "IsWindow(null)",
+        "IsWindow(null)",          "IsWindow(null)",      "IsWindow(deck)"};
     EXPECT_EQ(fake::Calls(), expected);
+}
+
+TEST(FinderListing, APressThatFindsNothingListsTheWindowsOnce) {
+    fake::Reset();
+    g_mainWindow = fake::MainWindow();
+    for (int i = 0; i < 20; ++i) fake::AddWindow("other", L"Other");
+    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    ToggleSlideShow();
+    const std::vector<std::string>& calls = fake::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 1);
+    EXPECT_EQ(std::count_if(
+                  calls.begin(), calls.end(),
+                  [](const std::string& call) { return call.rfind("FindWindowByClass", 0) == 0; }),
+              0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ReadClassName(other)"), 20);
 }
 
 }  // namespace

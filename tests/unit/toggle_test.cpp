@@ -126,7 +126,7 @@ TEST_F(ToggleTest, NoSlideShowMeansNoFadeNoPlacementAndNoMinimise) {
 struct FrameCase {
     const char* frameClass;  // nullptr: no frame window
     const wchar_t* slideShowClass;
-    DWORD frameProcess;  // the slide show's is 1
+    DWORD frameProcess;  // the slide show's is 1000
     bool frameVisible;
     bool minimised;
 };
@@ -139,7 +139,7 @@ TEST_P(FrameTest, OnlyTheSlideShowProgramsVisibleFramesAreMinimised) {
     if (c.frameClass) {
         std::wstring frameClass(c.frameClass, c.frameClass + strlen(c.frameClass));
         frame = fake::AddWindow("frame", frameClass, L"Deck", c.frameVisible);
-        fake::At(frame).process = c.frameProcess;
+        fake::At(frame).processId = c.frameProcess;
     }
     fake::AddWindow("show", c.slideShowClass, L"Deck");
     ToggleSlideShow();
@@ -149,21 +149,21 @@ TEST_P(FrameTest, OnlyTheSlideShowProgramsVisibleFramesAreMinimised) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameTest,
-    ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", 1, true, true},
-                      FrameCase{"TfmMain.UnicodeClass", L"screenClass", 1, true, true},
-                      FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass", 1, true, true},
-                      FrameCase{"PP12FrameClass", L"screenClass", 1, true, false},
-                      FrameCase{"PPTFrameClass", L"NotASlideShow", 1, true, false},
-                      FrameCase{nullptr, L"screenClass", 1, true, false},
+    ::testing::Values(FrameCase{"PPTFrameClass", L"screenClass", 1000, true, true},
+                      FrameCase{"TfmMain.UnicodeClass", L"screenClass", 1000, true, true},
+                      FrameCase{"PPTFrameClass", L"TSlideShowDlg.UnicodeClass", 1000, true, true},
+                      FrameCase{"PP12FrameClass", L"screenClass", 1000, true, false},
+                      FrameCase{"PPTFrameClass", L"NotASlideShow", 1000, true, false},
+                      FrameCase{nullptr, L"screenClass", 1000, true, false},
                       // another program's deck, and a frame that is not on screen
                       FrameCase{"PPTFrameClass", L"screenClass", 7, true, false},
-                      FrameCase{"PPTFrameClass", L"screenClass", 1, false, false}));
+                      FrameCase{"PPTFrameClass", L"screenClass", 1000, false, false}));
 
 // Two decks open: every frame of the slide show's program goes, of both classes, the first
 // listed or not; a frame of another program stays.
 TEST_F(ToggleTest, EveryFrameOfTheSlideShowsProgramIsMinimisedOnHideAndShow) {
     HWND other = fake::AddWindow("other", L"PPTFrameClass", L"Someone else's deck");
-    fake::At(other).process = 7;
+    fake::At(other).processId = 7;
     HWND talk = fake::AddWindow("talk", L"PPTFrameClass", L"Talk");
     HWND backup = fake::AddWindow("backup", L"TfmMain.UnicodeClass", L"Backup");
     HWND show = fake::AddWindow("show", L"screenClass", L"Talk");

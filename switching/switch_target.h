@@ -1,0 +1,18 @@
+// Which window a press switches, by the rules in their order.
+#pragma once
+
+#include <windows.h>
+
+struct SwitchTarget {
+    HWND window;  // null when there is nothing to switch
+    // The presentation application's frame, minimised beside its slide show; null for a PDF
+    // deck or another program's full-screen window, which are their own frames.
+    HWND frame;
+    bool remembered;  // the hidden window that the full-screen rule took before
+    bool fullScreen;  // taken by the full-screen rule at this press
+};
+
+// A remembered hidden window first; else the class rules (the slide show, the fallback class,
+// the PDF deck), decided in one pass over the top-level windows; else, unless it is switched
+// off, the foreground window if it is full screen.
+SwitchTarget FindSwitchTarget();

@@ -1,0 +1,229 @@
+// Another program's full-screen window, with stand-ins in their own processes: a captionless
+// window of a class no rule knows, sized to the monitor, in the foreground (as a browser's deck
+// in full screen is).
+#include "e2e/presentation_fixture.h"
+
+namespace e2e {
+namespace {
+
+const wchar_t kBrowserClass[] = L"BrowserWindowClass";
+
+std::wstring Window(const std::wstring& options, const wchar_t* className = kBrowserClass) {
+    return L"\"" + std::wstring(className) + L"|Deck - Browser|0,0,1024,768|" + options + L"\"";
+}
+
+RECT MonitorRect(HWND window) {
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
+    return info.rcMonitor;
+}
+
+ULONGLONG CreationTime(HANDLE process) {
+    FILETIME created = {}, exited = {}, kernel = {}, user = {};
+    GetProcessTimes(process, &created, &exited, &kernel, &user);
+    return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+class FullScreenTest : public PresentationTest {
+protected:
+    void TearDown() override {
+        PresentationTest::TearDown();
+        Kill(player_);
+    }
+    // Starts a stand-in with that one window and puts it in the foreground; the window, or null.
+    HWND OpenWindow(const std::wstring& description, const wchar_t* className = kBrowserClass) {
+        Kill(player_);
+        player_ = Start(BinFolder() + L"StandInShow.exe", description);
+        window_ = WaitForWindow(className, player_);
+        if (!window_ || !WaitUntil([&] { return IsWindowVisible(window_) != FALSE; }))
+            return nullptr;
+        SetForegroundWindow(window_);
+        if (!WaitUntil([&] { return GetForegroundWindow() == window_; }, 5000)) return nullptr;
+        return window_;
+    }
+    bool Shown() const { return IsWindowVisible(window_) != FALSE; }
+    bool WaitWindowSwitched(bool shown) {
+        return WaitUntil([&] { return Shown() == shown && !IsWindowVisible(main_); });
+    }
+    // A curtain within 1.5 s of a press means it switched something.
+    bool CurtainAfterPress() {
+        Press();
+        return WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }, 1500);
+    }
+    std::wstring RecordKey(const wchar_t* key) const {
+        wchar_t value[300];
+        GetPrivateProfileStringW(L"HiddenWindow", key, L"", value, 300, SettingsPath().c_str());
+        return value;
+    }
+    bool Remembered() const {
+        return ReadTextFile(SettingsPath()).find(L"[HiddenWindow]") != std::wstring::npos;
+    }
+    // The record goes right after the show, once the switch has ended.
+    bool WaitForgotten() {
+        return WaitUntil([&] { return !Remembered(); }, 3000);
+    }
+
+    Process player_;
+    HWND window_ = nullptr;
+};
+
+TEST_F(FullScreenTest, HiddenUnderTheCurtainRememberedAndShownAgainWithTheForeground) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    RECT rect = {};
+    GetWindowRect(window_, &rect);
+    ASSERT_TRUE(SameRect(rect, MonitorRect(window_))) << "the stand-in covers its monitor";
+
+    bool curtainOver = false;
+    TimedPress([&] { return !Shown() && !IsWindowVisible(main_); }, rect, &curtainOver);
+    ASSERT_FALSE(Shown());
+    EXPECT_TRUE(curtainOver) << "the curtain was not over the window";
+    EXPECT_NE(GetForegroundWindow(), window_) << "the desktop has the foreground";
+    EXPECT_EQ(RecordKey(L"Window"), std::to_wstring(reinterpret_cast<UINT_PTR>(window_)));
+    EXPECT_EQ(RecordKey(L"Process"), std::to_wstring(player_.id));
+    EXPECT_EQ(RecordKey(L"Started"), std::to_wstring(CreationTime(player_.handle)));
+    EXPECT_EQ(RecordKey(L"Class"), kBrowserClass);
+
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(true));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
+    EXPECT_FALSE(IsIconic(window_));
+    EXPECT_TRUE(WaitForgotten()) << ReadTextFile(SettingsPath());
+}
+
+TEST_F(FullScreenTest, AMaximisedWindowAToolWindowAndTheDesktopInFrontAreLeftAlone) {
+    StartVeilcast();
+    const struct {
+        const char* what;
+        std::wstring window;
+        bool desktopInFront;
+        bool fillsMonitor;  // only one condition fails
+    } cases[] = {
+        {"maximised with its caption", Window(L"maximised"), false, false},
+        {"with its caption, sized to the monitor", Window(L""), false, true},
+        {"full-screen tool window", Window(L"popup,tool"), false, true},
+        {"the desktop in front", Window(L"popup"), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(OpenWindow(c.window));
+        RECT rect = {};
+        GetWindowRect(window_, &rect);
+        if (c.fillsMonitor) ASSERT_TRUE(SameRect(rect, MonitorRect(window_)));
+        if (c.desktopInFront) {
+            SetForegroundWindow(GetDesktopWindow());
+            ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() != window_; }, 5000));
+        }
+        EXPECT_FALSE(CurtainAfterPress()) << "a curtain for a window that is not full screen";
+        EXPECT_TRUE(Shown());
+        EXPECT_FALSE(IsIconic(window_));
+        EXPECT_FALSE(Remembered());
+    }
+}
+
+TEST_F(FullScreenTest, BesideAPresentationItsSlideShowIsSwitchedAndTheWindowLeftAlone) {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    for (bool shown : {false, true}) {
+        Press();
+        EXPECT_TRUE(WaitSwitched(shown));
+        EXPECT_TRUE(Shown());
+        EXPECT_FALSE(Remembered());
+    }
+}
+
+TEST_F(FullScreenTest, ANewVeilcastShowsTheWindowAtItsFirstPressOrAtItsExit) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(false));
+    Kill(veilcast_);
+    StartVeilcast();
+    Press();
+    EXPECT_TRUE(WaitWindowSwitched(true)) << "the first press of a new start";
+    EXPECT_TRUE(WaitForgotten());
+
+    // Another run: hidden, killed, and the new start's Exit shows it.
+    SetForegroundWindow(window_);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 5000));
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(false));
+    Kill(veilcast_);
+    StartVeilcast();
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    EXPECT_TRUE(Shown()) << "Exit left the window hidden";
+    EXPECT_FALSE(Remembered());
+}
+
+TEST_F(FullScreenTest, ExitAndTheEndOfTheSessionShowAHiddenWindowAlsoAfterARestart) {
+    for (bool restarted : {false, true}) {
+        for (bool sessionEnds : {false, true}) {
+            SCOPED_TRACE(std::string(restarted ? "restarted, " : "") +
+                         (sessionEnds ? "the session ends" : "WM_CLOSE"));
+            if (!IsRunning(veilcast_)) StartVeilcast();
+            ASSERT_TRUE(OpenWindow(Window(L"popup")));
+            Press();
+            ASSERT_TRUE(WaitWindowSwitched(false));
+            if (restarted) {
+                Kill(veilcast_);
+                StartVeilcast();
+            }
+            if (sessionEnds) {
+                DWORD_PTR answer = 0;
+                ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF,
+                                                SMTO_NORMAL, 5000, &answer));
+            } else {
+                PostMessageW(main_, WM_CLOSE, 0, 0);
+                EXPECT_EQ(WaitForExit(veilcast_), 0u);
+            }
+            EXPECT_TRUE(Shown());
+            EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
+            EXPECT_FALSE(Remembered());
+            Kill(veilcast_);
+        }
+    }
+}
+
+TEST_F(FullScreenTest, WhenTheHiddenWindowsProgramEndsTheNextPressTakesANewWindow) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(false));
+    DWORD oldProcess = player_.id;
+    ASSERT_TRUE(OpenWindow(Window(L"popup", L"VideoPlayerClass"), L"VideoPlayerClass"));
+    Press();
+    EXPECT_TRUE(WaitWindowSwitched(false));
+    EXPECT_EQ(RecordKey(L"Class"), L"VideoPlayerClass");
+    EXPECT_EQ(RecordKey(L"Process"), std::to_wstring(player_.id));
+    EXPECT_NE(RecordKey(L"Process"), std::to_wstring(oldProcess));
+}
+
+TEST_F(FullScreenTest, FullScreenWindowsZeroTurnsTheRuleOff) {
+    WriteTextFile(SettingsPath(), "[Veilcast]\r\nFullScreenWindows=0\r\n");
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    EXPECT_FALSE(CurtainAfterPress());
+    EXPECT_TRUE(Shown());
+    EXPECT_FALSE(Remembered());
+}
+
+TEST_F(FullScreenTest, ASettingsFileThatCannotBeWrittenStillSwitchesBothWays) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    // Held open without sharing: every write fails.
+    HANDLE held = CreateFileW(SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                              OPEN_ALWAYS, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    Press();
+    EXPECT_TRUE(WaitWindowSwitched(false));
+    Press();
+    EXPECT_TRUE(WaitWindowSwitched(true));
+    CloseHandle(held);
+    EXPECT_FALSE(Remembered());
+}
+
+}  // namespace
+}  // namespace e2e

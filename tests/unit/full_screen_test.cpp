@@ -1,0 +1,407 @@
+// The rule for other programs' full-screen windows and the record of the window it hid, on the
+// scripted desktop, with the record's settings file a real INI file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/app_state.h"
+#include "doubles/fake_desktop.h"
+#include "settings/full_screen_settings.h"
+#include "settings/hotkey_setting.h"
+#include "switching/hidden_window_record.h"
+#include "switching/slide_show.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+constexpr RECT kMonitor = {0, 0, 1024, 768};
+constexpr DWORD kFullScreenStyle = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
+
+std::wstring TempIni(const wchar_t* name) {
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    return std::wstring(folder) + name + std::to_wstring(GetCurrentProcessId()) + L".ini";
+}
+
+std::wstring ReadKey(const std::wstring& path, const wchar_t* section, const wchar_t* key) {
+    wchar_t value[300];
+    GetPrivateProfileStringW(section, key, L"(none)", value, 300, path.c_str());
+    return value;
+}
+
+bool HasSection(const std::wstring& path, const wchar_t* section) {
+    wchar_t keys[1000];
+    return GetPrivateProfileSectionW(section, keys, 1000, path.c_str()) > 0;
+}
+
+// A test name from the case's description.
+template <typename Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) {
+        name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    }
+    return name;
+}
+
+class FullScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        path_ = TempIni(L"veilcast-full-screen-");
+        DeleteFileW(path_.c_str());
+        lstrcpyW(g_settingsPath, path_.c_str());
+        LoadFullScreenSettings();  // no file: on, and nothing remembered
+    }
+    void TearDown() override {
+        DeleteFileW(path_.c_str());
+        g_settingsPath[0] = L'\0';
+        LoadFullScreenSettings();
+    }
+    // A captionless window of a class no rule knows, covering the monitor, in the foreground.
+    HWND AddFullScreenWindow(const std::string& name = "browser",
+                             const std::wstring& className = L"BrowserWindowClass") {
+        HWND window = fake::AddWindow(name, className, L"Deck - Browser", true, kMonitor);
+        fake::At(window).style = kFullScreenStyle;
+        fake::SetForeground(window);
+        return window;
+    }
+    bool Remembered() const { return HasSection(path_, L"HiddenWindow"); }
+    std::wstring path_;
+};
+
+// Each condition refused on its own, beside the one window that meets them all.
+struct Refusal {
+    const char* what;
+    std::function<void(HWND)> change;
+    bool taken;
+};
+
+class FullScreenConditionTest : public FullScreenTest,
+                                public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(FullScreenConditionTest, TakesTheForegroundWindowOnlyWhenEveryConditionHolds) {
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Other deck");
+    HWND window = AddFullScreenWindow();
+    GetParam().change(window);
+    bool visible = fake::At(window).visible;
+    RECT r = fake::At(window).rect;
+    std::string placement = "PlaceWindow(main," + std::to_string(r.left) + "," +
+                            std::to_string(r.top) + "," + std::to_string(r.right - r.left) + "," +
+                            std::to_string(r.bottom - r.top) + ")";
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_FALSE(fake::At(frame).minimised) << "no frame is minimised for it";
+    if (!GetParam().taken) {
+        EXPECT_EQ(fake::Actions(), Calls{});
+        EXPECT_EQ(fake::At(window).visible, visible);
+        EXPECT_FALSE(Remembered());
+        return;
+    }
+    EXPECT_FALSE(fake::At(window).visible);
+    const Calls actions = fake::Actions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), placement), actions.end())
+        << "the curtain over its rectangle";
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "SetForegroundWindow(desktop)"),
+              actions.end());
+    EXPECT_TRUE(Remembered());
+}
+
+const Refusal kRefusals[] = {
+    {"every condition holds", [](HWND) {}, true},
+    {"on a second monitor",
+     [](HWND w) {
+         fake::SetMonitorRect(RECT{1024, 0, 2304, 720});
+         fake::At(w).rect = RECT{1024, 0, 2304, 720};
+     },
+     true},
+    {"hidden", [](HWND w) { fake::At(w).visible = false; }, false},
+    {"minimised", [](HWND w) { fake::At(w).minimised = true; }, false},
+    {"a child window", [](HWND w) { fake::At(w).topLevel = false; }, false},
+    {"with its caption", [](HWND w) { fake::At(w).style |= WS_CAPTION; }, false},
+    {"with a thin border", [](HWND w) { fake::At(w).style |= WS_BORDER; }, false},
+    {"with a dialog frame", [](HWND w) { fake::At(w).style |= WS_DLGFRAME; }, false},
+    {"a tool window", [](HWND w) { fake::At(w).exStyle = WS_EX_TOOLWINDOW; }, false},
+    {"the work area only",
+     [](HWND w) {
+         fake::At(w).rect = RECT{0, 0, 1024, 728};
+     },
+     false},
+    {"one pixel short",
+     [](HWND w) {
+         fake::At(w).rect = RECT{0, 0, 1024, 767};
+     },
+     false},
+    {"beyond the monitor",
+     [](HWND w) {
+         fake::At(w).rect = RECT{-8, -8, 1032, 776};
+     },
+     false},
+    {"Veilcast's own", [](HWND w) { fake::At(w).processId = 1; }, false},
+    {"the shell's desktop", [](HWND w) { fake::At(w).className = L"Progman"; }, false},
+    {"the desktop's worker", [](HWND w) { fake::At(w).className = L"WorkerW"; }, false},
+    {"the taskbar", [](HWND w) { fake::At(w).className = L"Shell_TrayWnd"; }, false},
+    {"a second taskbar", [](HWND w) { fake::At(w).className = L"Shell_SecondaryTrayWnd"; }, false},
+    {"the desktop window", [](HWND) { fake::SetForeground(fake::Desktop()); }, false},
+    {"no foreground window", [](HWND) { fake::SetForeground(nullptr); }, false},
+    {"gone", [](HWND w) { fake::At(w).exists = false; }, false},
+    {"cloaked", [](HWND w) { fake::At(w).cloaked = true; }, false},
+    {"a Direct3D game has the screen", [](HWND) { fake::SetDirect3DFullScreen(true); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullScreenConditionTest, ::testing::ValuesIn(kRefusals),
+                         CaseName<Refusal>);
+
+TEST_F(FullScreenTest, TheRecordIsWrittenBeforeTheHideAndGoesOnceShown) {
+    HWND window = AddFullScreenWindow();
+    fake::At(window).processId = 4242;
+    fake::At(window).processStarted = 133000000000000000ULL;
+    ToggleSlideShow();
+    // Read for the record before the hide, while the window is there to be read.
+    const Calls& calls = fake::Calls();
+    auto recorded = std::find(calls.begin(), calls.end(), "ReadProcessStartTime(4242)");
+    auto hidden = std::find(calls.begin(), calls.end(), "ShowWindowAsync(browser,0)");
+    EXPECT_LT(recorded, hidden);
+    EXPECT_NE(hidden, calls.end());
+    EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Window"),
+              std::to_wstring(reinterpret_cast<UINT_PTR>(window)));
+    EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Process"), L"4242");
+    EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Started"), L"133000000000000000");
+    EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Class"), L"BrowserWindowClass");
+
+    // The next press: the fade-in, the show, the foreground, as for a slide show.
+    fake::SetForeground(fake::Desktop());
+    fake::ClearCalls();
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(window).visible);
+    const Calls actions = fake::Actions();
+    ASSERT_GE(actions.size(), 2u);
+    EXPECT_EQ(actions[actions.size() - 2], "SetForegroundWindow(browser)");
+    EXPECT_FALSE(Remembered()) << "the whole section goes";
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+}
+
+TEST_F(FullScreenTest, TheRememberedWindowComesBackBeforeAnyRuleLooks) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    // A slide show starts meanwhile, and another full-screen window takes the foreground.
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    HWND other = AddFullScreenWindow("player", L"VideoPlayer");
+    fake::ClearCalls();
+    ToggleSlideShow();
+    EXPECT_TRUE(fake::At(window).visible);
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_TRUE(fake::At(other).visible);
+    const Calls& calls = fake::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 0)
+        << "no rule looked";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetForegroundWindow()"), 0);
+}
+
+TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
+    for (const wchar_t* slideClass :
+         {L"screenClass", L"TSlideShowDlg.UnicodeClass", L"SUMATRA_PDF_FRAME"}) {
+        SCOPED_TRACE(std::string(slideClass, slideClass + lstrlenW(slideClass)));
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        HWND window = AddFullScreenWindow();
+        HWND show = fake::AddWindow("show", slideClass, L"Deck");
+        fake::At(show).style = WS_POPUP | WS_VISIBLE;
+        fake::SetForeground(window);
+        ToggleSlideShow();
+        EXPECT_FALSE(fake::At(show).visible);
+        EXPECT_TRUE(fake::At(window).visible);
+        EXPECT_FALSE(Remembered());
+        const Calls& calls = fake::Calls();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetForegroundWindow()"), 0);
+    }
+}
+
+TEST_F(FullScreenTest, TheRuleAddsNoListing) {
+    for (int i = 0; i < 10; ++i) fake::AddWindow("other", L"Other");
+    AddFullScreenWindow();
+    ToggleSlideShow();
+    const Calls& calls = fake::Calls();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "ReadClassName(other)"), 1 * 10);
+}
+
+// A record that no longer fits its window is dropped, and the window is left as it is.
+struct StaleRecord {
+    const char* what;
+    std::function<void(HWND)> change;
+};
+
+class StaleRecordTest : public FullScreenTest, public ::testing::WithParamInterface<StaleRecord> {};
+
+TEST_P(StaleRecordTest, IsDroppedAndItsWindowLeftAlone) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    ASSERT_TRUE(Remembered());
+    GetParam().change(window);
+    bool visible = fake::At(window).visible;
+    fake::SetForeground(fake::Desktop());
+    fake::ClearCalls();
+    ToggleSlideShow();
+    EXPECT_EQ(fake::Actions(), Calls{});
+    EXPECT_EQ(fake::At(window).visible, visible);
+    EXPECT_FALSE(Remembered());
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaleRecordTest,
+    ::testing::Values(
+        // The window handle now another process's, while the recorded one still runs.
+        StaleRecord{"another process id",
+                    [](HWND w) {
+                        HWND sibling = fake::AddWindow("sibling", L"Other", L"", false);
+                        fake::At(sibling).processId = fake::At(w).processId;
+                        fake::At(sibling).processStarted = fake::At(w).processStarted;
+                        fake::At(w).processId = 777;
+                        fake::At(w).processStarted = 1;
+                    }},
+        StaleRecord{"another creation time", [](HWND w) { fake::At(w).processStarted += 1; }},
+        StaleRecord{"another class", [](HWND w) { fake::At(w).className = L"Reused"; }},
+        StaleRecord{"gone", [](HWND w) { fake::At(w).exists = false; }},
+        StaleRecord{"shown by someone else", [](HWND w) { fake::At(w).visible = true; }}),
+    CaseName<StaleRecord>);
+
+TEST_F(FullScreenTest, ADroppedRecordLetsTheRulesLookAtTheSamePress) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    fake::At(window).exists = false;  // its program ended
+    HWND other = AddFullScreenWindow("player", L"VideoPlayer");
+    ToggleSlideShow();
+    EXPECT_FALSE(fake::At(other).visible);
+    EXPECT_EQ(ReadKey(path_, L"HiddenWindow", L"Class"), L"VideoPlayer");
+}
+
+TEST_F(FullScreenTest, ARestartReadsTheRecordAndItsExitShowsTheWindow) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    // As a new start: the record in memory is gone, the file's is read back.
+    ForgetHiddenWindow();
+    ASSERT_FALSE(Remembered());
+    HiddenWindowRecord record = {window, fake::At(window).processId,
+                                 fake::At(window).processStarted, L"BrowserWindowClass"};
+    ASSERT_TRUE(WriteHiddenWindowRecord(g_settingsPath, record));
+    LoadFullScreenSettings();
+    fake::ClearCalls();
+    ShowRememberedWindowIfHidden();
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(browser,5)", "SetForegroundWindow(browser)"}));
+    EXPECT_FALSE(Remembered());
+    fake::ClearCalls();
+    ShowRememberedWindowIfHidden();
+    EXPECT_EQ(fake::Actions(), Calls{});
+}
+
+TEST_F(FullScreenTest, AnUnwritableSettingsFileLeavesTheSwitchWorkingFromMemory) {
+    lstrcpyW(g_settingsPath, L"C:\\no-such-folder-for-veilcast\\Veilcast.exe.ini");
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    EXPECT_FALSE(fake::At(window).visible);
+    fake::SetForeground(fake::Desktop());
+    ToggleSlideShow();
+    EXPECT_TRUE(fake::At(window).visible);
+}
+
+TEST_F(FullScreenTest, ARefusedHideIsToldAndNotRemembered) {
+    HWND window = AddFullScreenWindow();
+    fake::At(window).refusesHide = true;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
+    EXPECT_FALSE(Remembered());
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+}
+
+TEST_F(FullScreenTest, ANotAnsweringWindowIsLeftAloneAndStaysRemembered) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    fake::At(window).hung = true;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
+    EXPECT_FALSE(fake::At(window).visible);
+    EXPECT_TRUE(Remembered());
+}
+
+// The off switch: only "FullScreenWindows=0" in section "Veilcast".
+struct SwitchCase {
+    const char* content;  // nullptr: no file
+    bool on;
+};
+
+class FullScreenSwitchTest : public FullScreenTest,
+                             public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(FullScreenSwitchTest, OnlyZeroTurnsTheRuleOff) {
+    if (GetParam().content) {
+        HANDLE file =
+            CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, GetParam().content, lstrlenA(GetParam().content), &written, nullptr);
+        CloseHandle(file);
+    }
+    LoadFullScreenSettings();
+    EXPECT_EQ(FullScreenRuleOn(), GetParam().on);
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    EXPECT_EQ(fake::At(window).visible, !GetParam().on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FullScreenSwitchTest,
+    ::testing::Values(SwitchCase{nullptr, true}, SwitchCase{"[Veilcast]\r\nHotkey=3144\r\n", true},
+                      SwitchCase{"[Veilcast]\r\nFullScreenWindows=0\r\n", false},
+                      SwitchCase{"[Veilcast]\r\nFullScreenWindows=1\r\n", true},
+                      SwitchCase{"[Veilcast]\r\nFullScreenWindows=no\r\n", true},
+                      SwitchCase{"[Veilcast]\r\nFullScreenWindows=00\r\n", true},
+                      SwitchCase{"[Veilcast]\r\nFullScreenWindows=\r\n", true},
+                      SwitchCase{"[Other]\r\nFullScreenWindows=0\r\n", true}));
+
+// Records read back from the file: anything but a whole record counts as none.
+struct RecordFileCase {
+    const char* content;
+    bool whole;
+};
+
+class RecordFileTest : public FullScreenTest,
+                       public ::testing::WithParamInterface<RecordFileCase> {};
+
+TEST_P(RecordFileTest, ReadsOnlyAWholeRecord) {
+    HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, GetParam().content, lstrlenA(GetParam().content), &written, nullptr);
+    CloseHandle(file);
+    HiddenWindowRecord record = {};
+    EXPECT_EQ(ReadHiddenWindowRecord(path_.c_str(), &record), GetParam().whole);
+    if (GetParam().whole) {
+        EXPECT_EQ(reinterpret_cast<UINT_PTR>(record.window), 66048u);
+        EXPECT_EQ(record.processId, 312u);
+        EXPECT_EQ(record.processStarted, 133485000000000000ULL);
+        EXPECT_STREQ(record.className, L"BrowserWindowClass");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordFileTest,
+    ::testing::Values(
+        RecordFileCase{"[HiddenWindow]\r\nWindow=66048\r\nProcess=312\r\nStarted="
+                       "133485000000000000\r\nClass=BrowserWindowClass\r\n",
+                       true},
+        RecordFileCase{"[HiddenWindow]\r\nProcess=312\r\nStarted=1\r\nClass=A\r\n", false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=66048\r\nStarted=1\r\nClass=A\r\n", false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=66048\r\nProcess=312\r\nClass=A\r\n", false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=66048\r\nProcess=312\r\nStarted=1\r\n", false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=0\r\nProcess=312\r\nStarted=1\r\nClass=A\r\n",
+                       false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=12x\r\nProcess=312\r\nStarted=1\r\nClass=A\r\n",
+                       false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=-5\r\nProcess=312\r\nStarted=1\r\nClass=A\r\n",
+                       false},
+        RecordFileCase{"[HiddenWindow]\r\nWindow=1\r\nProcess=312\r\nStarted="
+                       "99999999999999999999\r\nClass=A\r\n",
+                       false},
+        RecordFileCase{"[Veilcast]\r\nHotkey=3144\r\n", false}));
+
+}  // namespace
