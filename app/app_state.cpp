@@ -6,6 +6,7 @@ wchar_t g_titleText[kShellTextCapacity] = L"";
 wchar_t g_classNameText[kShellTextCapacity] = L"";
 
 bool g_switchRunning = false;
+HWND g_switchingWindow = nullptr;
 DeferredMessage g_deferredMessages[kDeferredCapacity] = {};
 int g_deferredCount = 0;
 

@@ -27,5 +27,7 @@ struct DeferredMessage {
 };
 constexpr int kDeferredCapacity = 16;
 extern bool g_switchRunning;
+// The window the running switch hides or shows, once it is known; null otherwise.
+extern HWND g_switchingWindow;
 extern DeferredMessage g_deferredMessages[kDeferredCapacity];
 extern int g_deferredCount;

@@ -2,6 +2,8 @@
 
 #include "app/app_state.h"
 #include "app/resource.h"
+#include "platform/window_system.h"
+#include "switching/slide_show.h"
 
 static bool EndsTheProgram(const DeferredMessage& entry) {
     return entry.message == WM_CLOSE || (entry.message == WM_ENDSESSION && entry.wParam) ||
@@ -31,6 +33,12 @@ bool DeferDuringSwitch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answ
     }
     if (!WaitsForTheSwitch(message, lParam)) return false;
     *answer = 0;
+    // Windows may end the program as soon as this returns, before the switch is over: the
+    // slide show of the switch is asked back now, without waiting. The rest of the session's
+    // end comes after the switch, as usual.
+    if (message == WM_ENDSESSION && wParam && platform::IsWindow(g_switchingWindow)) {
+        platform::ShowWindowAsync(g_switchingWindow, ShowCommandFor(g_switchingWindow));
+    }
     DeferredMessage entry = {message, wParam, lParam};
     if (g_deferredCount < kDeferredCapacity) {
         g_deferredMessages[g_deferredCount++] = entry;
@@ -55,7 +63,12 @@ void EndSwitchAndReplay(HWND window, WNDPROC procedure) {
     int count = g_deferredCount;
     for (int i = 0; i < count; ++i) waiting[i] = g_deferredMessages[i];
     g_deferredCount = 0;
+    bool sessionEnded = false;
     for (int i = 0; i < count && IsWindow(window); ++i) {
-        procedure(window, waiting[i].message, waiting[i].wParam, waiting[i].lParam);
+        const DeferredMessage& entry = waiting[i];
+        // A press after the session's end would hide the slide show for good.
+        if (sessionEnded && entry.message == WM_HOTKEY) continue;
+        if (entry.message == WM_ENDSESSION && entry.wParam) sessionEnded = true;
+        procedure(window, entry.message, entry.wParam, entry.lParam);
     }
 }

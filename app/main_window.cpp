@@ -75,10 +75,16 @@ static void OnEndSession(WPARAM ending) {
 
 static void OnHotkey(HWND window) {
     BeginSwitch();
-    SwitchOutcome outcome = ToggleSlideShow();
+    HWND slideShow = nullptr;
+    SwitchOutcome outcome = ToggleSlideShow(&slideShow);
     // A program about to end has no icon left to tell anything with.
-    if (!EndIsWaiting()) TellSwitchOutcome(window, outcome);
+    if (!EndIsWaiting()) TellSwitchOutcome(window, outcome, slideShow);
     EndSwitchAndReplay(window, MainWindowProc);
+}
+
+static BOOL CALLBACK EndWarningOfDialog(HWND window, LPARAM dialog) {
+    if (GetWindow(window, GW_OWNER) == reinterpret_cast<HWND>(dialog)) EndDialog(window, IDOK);
+    return TRUE;
 }
 
 // Exit, or a close from outside. An open configuration dialog is cancelled first; the program
@@ -86,6 +92,9 @@ static void OnHotkey(HWND window) {
 static void EndProgram(HWND window) {
     if (g_configDialog) {
         g_endAfterConfiguration = true;
+        // The dialog's own warning would hold it open until somebody answers it.
+        EnumThreadWindows(GetCurrentThreadId(), EndWarningOfDialog,
+                          reinterpret_cast<LPARAM>(g_configDialog));
         EndDialog(g_configDialog, IDCANCEL);
         return;
     }

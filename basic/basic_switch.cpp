@@ -1,3 +1,4 @@
+#include "app/app_state.h"
 #include "basic/basic.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
@@ -17,13 +18,15 @@ void ToggleSlideShow() {
     if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
     MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);
 
+    g_switchingWindow = slideShow;
     if (IsShownOnScreen(slideShow)) {
         platform::ShowWindow(slideShow, SW_HIDE);
-        return;
+    } else {
+        BringOntoAMonitor(slideShow);
+        platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
+        platform::SetForegroundWindow(slideShow);
     }
-    BringOntoAMonitor(slideShow);
-    platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
-    platform::SetForegroundWindow(slideShow);
+    g_switchingWindow = nullptr;
 }
 
 }  // namespace basic

@@ -1,5 +1,7 @@
 #include "platform/window_system.h"
 
+#include <strsafe.h>
+
 #include <shellapi.h>
 
 namespace platform {
@@ -12,6 +14,19 @@ static Function LookUp(const wchar_t* module, const char* name) {
     if (!loaded) return nullptr;
     // Through the generic function type, which converts to any other without a warning.
     return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(::GetProcAddress(loaded, name)));
+}
+
+// A library that is no known system DLL would be looked for beside the program first, where a
+// downloaded folder may hold a file of that name: it is loaded from the system folder only.
+static HMODULE LoadSystemLibrary(const wchar_t* fileName) {
+    wchar_t path[MAX_PATH];
+    UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return nullptr;
+    if (FAILED(StringCchCatW(path, MAX_PATH, L"\\")) ||
+        FAILED(StringCchCatW(path, MAX_PATH, fileName))) {
+        return nullptr;
+    }
+    return ::LoadLibraryW(path);
 }
 
 HWND FindWindowByClass(const wchar_t* className) { return ::FindWindowW(className, nullptr); }
@@ -107,7 +122,7 @@ void Sleep(DWORD milliseconds) {
 using TimerPeriodFunction = UINT(WINAPI*)(UINT);
 
 static TimerPeriodFunction TimerPeriodCall(const char* name) {
-    static HMODULE winmm = ::LoadLibraryW(L"winmm.dll");
+    static HMODULE winmm = LoadSystemLibrary(L"winmm.dll");
     if (!winmm) return nullptr;
     return reinterpret_cast<TimerPeriodFunction>(
         reinterpret_cast<void (*)()>(::GetProcAddress(winmm, name)));
@@ -216,15 +231,8 @@ bool GetMonitorRectOf(HWND window, RECT* rect) {
 }
 
 bool IsWindowCloaked(HWND window) {
-    // Not imported: the program keeps starting where the desktop window manager is missing. It
-    // is loaded from the system folder only, never from beside the program.
-    static HMODULE dwm = [] {
-        wchar_t path[MAX_PATH];
-        UINT length = ::GetSystemDirectoryW(path, MAX_PATH);
-        if (length == 0 || length >= MAX_PATH - 12) return static_cast<HMODULE>(nullptr);
-        lstrcatW(path, L"\\dwmapi.dll");
-        return ::LoadLibraryW(path);
-    }();
+    // Not imported: the program keeps starting where the desktop window manager is missing.
+    static HMODULE dwm = LoadSystemLibrary(L"dwmapi.dll");
     if (!dwm) return false;
     using GetAttribute = HRESULT(WINAPI*)(HWND, DWORD, void*, DWORD);
     auto getAttribute = reinterpret_cast<GetAttribute>(

@@ -41,15 +41,20 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
     FadeOverlay(true);
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
     platform::ShowWindowAsync(slideShow, SW_HIDE);
-    if (WaitUntilHidden(slideShow, deadline)) {
-        platform::SetForegroundWindow(platform::GetDesktopWindow());
+    bool hidden = WaitUntilHidden(slideShow, deadline);
+    // A slide show closed meanwhile is no failure: there is nothing left to show.
+    if (!hidden && !platform::IsWindow(slideShow)) {
         FadeOverlay(false);
         return SwitchOutcome::Done;
     }
     // An elevated program's window ignores a hide from one that is not: it stays on screen, and
-    // the foreground stays with it.
-    bool answers = AnswersAfterAll(slideShow, SW_SHOW);
+    // the foreground stays with it. A program that was only slow may have hidden it while it
+    // was asked again.
+    bool answers = hidden || AnswersAfterAll(slideShow, SW_SHOW);
+    if (answers && !hidden) hidden = !platform::IsWindowVisible(slideShow);
+    if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
     FadeOverlay(false);
+    if (hidden) return SwitchOutcome::Done;
     return answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering;
 }
 
@@ -61,9 +66,11 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     FadeOverlay(true);
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
     platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
-    if (!WaitUntilShown(slideShow, deadline) && !AnswersAfterAll(slideShow, undoCommand)) {
+    if (!WaitUntilShown(slideShow, deadline) &&
+        (!platform::IsWindow(slideShow) || !AnswersAfterAll(slideShow, undoCommand))) {
         FadeOverlay(false);
-        return SwitchOutcome::NotAnswering;
+        // A slide show closed meanwhile is no failure.
+        return platform::IsWindow(slideShow) ? SwitchOutcome::NotAnswering : SwitchOutcome::Done;
     }
     // Activated while the curtain still covers it: a top-most slide show rises with its
     // activation, and the curtain then goes back above it for the whole fade-out. The
@@ -76,9 +83,10 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     return SwitchOutcome::Done;
 }
 
-SwitchOutcome ToggleSlideShow() {
+SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
+    if (switched) *switched = slideShow;
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
     if (platform::IsWindow(slideShow) && !platform::AnswersWithin(slideShow, kAnswerTimeoutMs) &&
@@ -94,6 +102,7 @@ SwitchOutcome ToggleSlideShow() {
     }
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
+    g_switchingWindow = slideShow;
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
         // Nothing else could find it again once hidden.
@@ -104,6 +113,7 @@ SwitchOutcome ToggleSlideShow() {
         outcome = ShowSlideShow(slideShow);
         if (target.remembered && outcome == SwitchOutcome::Done) ForgetHiddenWindow();
     }
+    g_switchingWindow = nullptr;
     platform::RestoreTimerResolution();
     return outcome;
 }

@@ -74,13 +74,10 @@ int ShowCommandFor(HWND slideShow) {
 
 void ShowSlideShowIfHidden(HWND slideShow) {
     if (!platform::IsWindow(slideShow) || platform::IsWindowVisible(slideShow)) return;
-    // A busy program must not hold the end of Veilcast: it is asked without waiting, and shows
-    // the slide show once it answers again.
-    if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) {
-        platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
-        return;
-    }
     BringOntoAMonitor(slideShow);
-    platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
-    platform::SetForegroundWindow(slideShow);
+    // Asked without waiting, so that a busy or slow program cannot hold the end of Veilcast; it
+    // shows the slide show once it answers again. The foreground follows once it is shown.
+    DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+    platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+    if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
 }

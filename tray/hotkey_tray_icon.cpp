@@ -36,12 +36,12 @@ void AddTrayIcon(HWND window) { ReAddTrayIcon(window, true); }
 
 void AddTrayIconQuietly(HWND window) { ReAddTrayIcon(window, false); }
 
-void TellSwitchOutcome(HWND window, SwitchOutcome outcome) {
+void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow) {
     if (outcome == SwitchOutcome::Done) return;
     NOTIFYICONDATAW data;
     DeleteIconAndFormatTip(window, &data);
     CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), SwitchOutcomeBalloonText(outcome));
     data.dwInfoFlags = NIIF_WARNING;
     AddPreparedTrayIcon(&data);
-    ShowPresenterNotice(SwitchOutcomeBalloonText(outcome), FindSlideShowWindow());
+    ShowPresenterNotice(SwitchOutcomeBalloonText(outcome), slideShow);
 }

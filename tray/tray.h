@@ -17,7 +17,8 @@ void AddTrayIcon(HWND window);
 void AddTrayIconQuietly(HWND window);
 // Re-adds the icon with the tooltip in force and a warning balloon that tells what the press
 // could not do; nothing for a switch that went as usual.
-void TellSwitchOutcome(HWND window, SwitchOutcome outcome);
+// The presenter's notice goes to a screen without `slideShow`, the window the press switched.
+void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow);
 void RemoveTrayIcon(HWND window);
 
 // A zeroed structure naming the icon (window, 0).

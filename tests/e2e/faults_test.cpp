@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/resource.h"
+#include "common/message_box.h"
 #include "e2e/presentation_fixture.h"
 
 namespace e2e {
@@ -45,6 +46,7 @@ public:
     void CloseSentDuringAHide();
     void BasicClosedWhileTheHideIsSlow();
     void ExitWhileTheDialogIsOpen();
+    void CloseWhileTheDialogsWarningIsOpen();
     void TopMostSlideShowStaysUnderTheCurtain();
     void NewTaskbarBringsNoBalloon();
     void CtrlAltPrintScreenTypedOnTheKeyboard();
@@ -630,6 +632,30 @@ void FaultsTest::ExitWhileTheDialogIsOpen() {
     StartVeilcast();
 }
 
+// The installer's close while the dialog shows its warning about a key alone: the warning and
+// the dialog go, then the program.
+void FaultsTest::CloseWhileTheDialogsWarningIsOpen() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    for (int box : {IDC_WIN, IDC_SHIFT, IDC_CTRL, IDC_ALT}) {
+        SendDlgItemMessageW(dialog, box, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+    const int indexOfH = 17;
+    SendDlgItemMessageW(dialog, IDC_KEY, CB_SETCURSEL, indexOfH, 0);
+    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    ASSERT_TRUE(
+        WaitUntil([&] { return testing_windows::OwnedMessageBox(dialog, L"Veilcast"); }, 5000))
+        << "no warning";
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+    EXPECT_EQ(WaitForExit(veilcast_, 5000), 0u) << "the warning held the program";
+    EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+    EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    StartVeilcast();
+}
+
 void FaultsTest::TopMostSlideShowStaysUnderTheCurtain() {
     for (bool topMost : {false, true}) {
         SCOPED_TRACE(topMost ? "top-most slide show" : "plain slide show");
@@ -783,6 +809,7 @@ const FaultCase kCases[] = {
     {"CloseSentDuringAHide", &FaultsTest::CloseSentDuringAHide},
     {"BasicClosedWhileTheHideIsSlow", &FaultsTest::BasicClosedWhileTheHideIsSlow},
     {"ExitWhileTheDialogIsOpen", &FaultsTest::ExitWhileTheDialogIsOpen},
+    {"CloseWhileTheDialogsWarningIsOpen", &FaultsTest::CloseWhileTheDialogsWarningIsOpen},
     {"TopMostSlideShowStaysUnderTheCurtain", &FaultsTest::TopMostSlideShowStaysUnderTheCurtain},
     {"NewTaskbarBringsNoBalloon", &FaultsTest::NewTaskbarBringsNoBalloon},
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},

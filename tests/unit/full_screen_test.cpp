@@ -291,7 +291,8 @@ TEST_F(FullScreenTest, ARestartReadsTheRecordAndItsExitShowsTheWindow) {
     LoadFullScreenSettings();
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();
-    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(browser,5)", "SetForegroundWindow(browser)"}));
+    EXPECT_EQ(fake::Actions(),
+              (Calls{"ShowWindowAsync(browser,5)", "SetForegroundWindow(browser)"}));
     EXPECT_FALSE(Remembered());
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();

@@ -226,7 +226,7 @@ TEST_F(ToggleTest, ExitRestoresAMinimisedHiddenSlideShow) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     fake::At(show).minimised = true;
     ShowSlideShowIfHidden(FindSlideShowWindow());
-    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(show,9)", "SetForegroundWindow(show)"}));
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindowAsync(show,9)", "SetForegroundWindow(show)"}));
     EXPECT_FALSE(fake::At(show).minimised);
 }
 
@@ -323,6 +323,35 @@ TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
     }
 }
 
+// A program that was only slow carries out the hide while it is asked again after the
+// deadline: the slide show is hidden, so the switch went as usual.
+TEST_F(ToggleTest, AHideThatLandsJustAfterTheDeadlineIsASwitchAfterAll) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::At(show).hangsBefore = "ShowWindowAsync";
+    fake::WhenCalled("AnswersWithin(show,100)", [show] { fake::Answer(show); });
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_FALSE(fake::At(show).visible);
+    Calls actions = ActionsWithoutWaits();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "SetForegroundWindow(desktop)"),
+              actions.end());
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,5)"), actions.end())
+        << "a hidden slide show was shown again";
+}
+
+// A slide show closed while the switch waits for it is no failure to tell.
+TEST_F(ToggleTest, ASlideShowClosedDuringTheSwitchEndsItQuietly) {
+    for (bool visible : {true, false}) {
+        SCOPED_TRACE(visible ? "hide" : "show");
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", visible);
+        fake::At(show).vanishBefore = "ShowWindowAsync";
+        fake::ClearCalls();
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+        const Calls& calls = fake::Calls();
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "AnswersWithin(show,100)"), calls.end());
+        EXPECT_FALSE(fake::At(fake::MainWindow()).visible) << "the curtain stays";
+    }
+}
+
 // The fade keeps its clock when the system's timer is coarse: each step ends at its fixed
 // time, so a late wake-up is not added to the next step.
 TEST_F(ToggleTest, AFadeLastsItsNominalTimeOnACoarseTimer) {
@@ -370,7 +399,7 @@ TEST_F(ToggleTest, APdfDeckSwitchesLikeASlideShowAndNoFrameIsMinimisedForIt) {
 TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     ShowSlideShowIfHidden(FindSlideShowWindow());
-    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindow(show,5)", "SetForegroundWindow(show)"}));
+    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"}));
     EXPECT_TRUE(fake::At(show).visible);
 
     fake::ClearCalls();

@@ -339,14 +339,14 @@ TEST_F(RefusedHotkeyTest, NoRetryWhileTheDialogHasTheHotkeyUnregistered) {
     EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey Win + Shift + H is not available)");
 }
 
-// Messages that other programs send while the switch waits on the slide show: the session's
-// end, a second press and a close each wait until the switch is over, then come in their order.
+// Messages that other programs send while the switch waits on the slide show: two presses and
+// a close each wait until the switch is over, then come in their order.
 TEST_F(TrayShellTest, MessagesSentDuringASwitchAreHandledAfterItInTheirOrder) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
     LRESULT mayEnd = FALSE;
     fake::WhenCalled("ShowWindowAsync(show,0)", [&] {
         mayEnd = SendMessageW(g_mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
-        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
         SendMessageW(g_mainWindow, WM_CLOSE, 0, 0);
         fake::Record("sent");
@@ -358,9 +358,8 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchAreHandledAfterItInTheirOrder) {
     EXPECT_FALSE(IsWindow(g_mainWindow));
     EXPECT_TRUE(fake::At(show).visible) << "the close shows the slide show, as at rest";
 
-    // What happened after the messages were sent: the switch ended first (the curtain hidden),
-    // then the session's end showed the slide show, the press hid it again with a whole switch
-    // of its own, and the close showed it once more.
+    // After the messages were sent: the switch ended first (the curtain hidden), then the
+    // presses showed and hid the slide show, each with a whole switch, and the close showed it.
     Calls actions = fake::Actions();
     auto sent = std::find(actions.begin(), actions.end(), "sent");
     ASSERT_NE(sent, actions.end());
@@ -370,13 +369,36 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchAreHandledAfterItInTheirOrder) {
             after.push_back(*call);
         }
     }
-    EXPECT_EQ(after, (Calls{"ShowWindow(?,0)", "ShowWindow(show,5)", "ShowWindow(?,1)",
-                            "ShowWindowAsync(show,0)", "ShowWindow(?,0)", "ShowWindow(show,5)",
-                            "NotifyShell(delete)"}));
+    EXPECT_EQ(after, (Calls{"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
+                            "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
+                            "ShowWindow(?,0)", "ShowWindowAsync(show,5)", "NotifyShell(delete)"}));
     // Nothing was added to the tray for a program that was ending.
     for (const fake::ShellCall& call : fake::ShellCalls()) {
         EXPECT_NE(call.message, static_cast<DWORD>(NIM_ADD));
     }
+}
+
+// Windows may end the program as soon as WM_ENDSESSION returns: the slide show the switch has
+// just hidden is asked back before it does, and a press that waits behind the session's end is
+// dropped.
+TEST_F(TrayShellTest, TheSessionsEndDuringASwitchShowsTheSlideShowBeforeItReturns) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    fake::WhenCalled("SetForegroundWindow(desktop)", [] {
+        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        fake::Record("returned");
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    });
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    Calls actions = fake::Actions();
+    auto asked = std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,5)");
+    auto returned = std::find(actions.begin(), actions.end(), "returned");
+    ASSERT_NE(returned, actions.end());
+    EXPECT_LT(asked, returned) << "not asked back before the session could end";
+    EXPECT_EQ(std::count(returned, actions.end(), std::string("ShowWindowAsync(show,0)")), 0)
+        << "the press after the session's end hid it again";
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_TRUE(IsWindow(g_mainWindow));
 }
 
 // A switch that could not be made is not told when the program is about to end anyway.
