@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
 // The desktop's and the taskbars' windows: a full-screen desktop must never be hidden.
@@ -33,7 +34,7 @@ static bool IsVeilcastWindow(HWND window) {
 bool IsFullScreenWindow(HWND window) {
     // The cheap reads of the window's own state first; the shell's questions last.
     if (!window || !platform::IsWindow(window) || !platform::IsTopLevelWindow(window)) return false;
-    if (!platform::IsWindowVisible(window) || platform::IsIconic(window)) return false;
+    if (!IsShownOnScreen(window)) return false;
     // A maximised window keeps its caption; a full-screen one has none of it.
     if ((platform::ReadWindowStyle(window) & WS_CAPTION) != 0) return false;
     // Palettes and floating toolbars.

@@ -27,8 +27,11 @@ constexpr UINT kAnswerTimeoutMs = 500;
 
 // Helpers that both editions switch with.
 HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback);
-// Minimises, without activating, every visible frame window of either class that belongs to
-// the slide show's process, with `showWindow` (at once or without waiting).
+// Minimises, without activating, each of `frames` that is on screen and belongs to the slide
+// show's process, with `showWindow` (at once or without waiting).
+void MinimiseFramesAmong(HWND slideShow, const HWND* frames, int count,
+                         void (*showWindow)(HWND, int));
+// The same for every top-level window of either class, found by a listing of its own.
 void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
                                const wchar_t* fallbackClass, void (*showWindow)(HWND, int));
 // Visible and not minimised: what the audience can see.

@@ -13,9 +13,9 @@ namespace {
 struct ClassMatches {
     HWND slideShow;  // a "screenClass" window that is not a presenter view
     HWND fallback;
-    HWND deck;  // a PDF viewer window without its caption
-    HWND frame;
-    HWND frameFallback;
+    HWND deck;                // a PDF viewer window without its caption
+    HWND frames[kMaxFrames];  // of either frame class, all of them
+    int frameCount;
 };
 
 bool IsClass(const wchar_t* className, const wchar_t* wanted) {
@@ -36,13 +36,12 @@ BOOL CALLBACK ClassRulesEnumProc(HWND window, LPARAM data) {
         // Its ordinary window has a caption. The style stays while the window is hidden, so a
         // hidden deck is found again.
         if ((platform::ReadWindowStyle(window) & WS_CAPTION) != WS_CAPTION) matches.deck = window;
-    } else if (!matches.frame && IsClass(className, kFrameClass)) {
-        matches.frame = window;
-    } else if (!matches.frameFallback && IsClass(className, kFrameFallbackClass)) {
-        matches.frameFallback = window;
+    } else if (IsClass(className, kFrameClass) || IsClass(className, kFrameFallbackClass)) {
+        // Every frame counts: the slide show's program may have several decks open, anywhere in
+        // the Z order.
+        if (matches.frameCount < kMaxFrames) matches.frames[matches.frameCount++] = window;
     }
-    // The first rule's match settles the slide show; only its frame can still be ahead.
-    return matches.slideShow && matches.frame ? FALSE : TRUE;
+    return TRUE;
 }
 
 // The rules in their order; a match that went away meanwhile counts as none.
@@ -50,13 +49,11 @@ SwitchTarget ClassRulesTarget() {
     ClassMatches matches = {};
     platform::EnumTopLevelWindows(ClassRulesEnumProc, reinterpret_cast<LPARAM>(&matches));
     SwitchTarget target = {};
-    HWND frame = platform::IsWindow(matches.frame) ? matches.frame : matches.frameFallback;
-    if (platform::IsWindow(matches.slideShow)) {
-        target.window = matches.slideShow;
-        target.frame = frame;
-    } else if (platform::IsWindow(matches.fallback)) {
-        target.window = matches.fallback;
-        target.frame = frame;
+    bool slideShowClass = platform::IsWindow(matches.slideShow);
+    if (slideShowClass || platform::IsWindow(matches.fallback)) {
+        target.window = slideShowClass ? matches.slideShow : matches.fallback;
+        for (int i = 0; i < matches.frameCount; ++i) target.frames[i] = matches.frames[i];
+        target.frameCount = matches.frameCount;
     } else if (platform::IsWindow(matches.deck)) {
         // The PDF viewer's one window is the deck: no frame is minimised for it.
         target.window = matches.deck;

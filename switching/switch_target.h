@@ -3,11 +3,16 @@
 
 #include <windows.h>
 
+// A presenter has a handful of decks open; frames beyond these are left as they are.
+constexpr int kMaxFrames = 16;
+
 struct SwitchTarget {
     HWND window;  // null when there is nothing to switch
-    // The presentation application's frame, minimised beside its slide show; null for a PDF
-    // deck or another program's full-screen window, which are their own frames.
-    HWND frame;
+    // The presentation application's frame windows of either class, found in the same pass and
+    // minimised beside its slide show when they are its program's; none for a PDF deck or
+    // another program's full-screen window, which are their own frames.
+    HWND frames[kMaxFrames];
+    int frameCount;
     bool remembered;  // the hidden window that the full-screen rule took before
     bool fullScreen;  // taken by the full-screen rule at this press
 };

@@ -50,8 +50,11 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
     // An elevated program's window ignores a hide from one that is not: it stays on screen, and
     // the foreground stays with it. A program that was only slow may have hidden it while it
     // was asked again.
-    bool answers = hidden || AnswersAfterAll(slideShow, SW_SHOW);
-    if (answers && !hidden) hidden = !platform::IsWindowVisible(slideShow);
+    bool answers = true;
+    if (!hidden) {
+        answers = AnswersAfterAll(slideShow, SW_SHOW);
+        hidden = answers && !platform::IsWindowVisible(slideShow);
+    }
     if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
     FadeOverlay(false);
     if (hidden) return SwitchOutcome::Done;
@@ -96,10 +99,7 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
-    if (platform::IsWindow(target.frame)) {
-        MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
-                                  platform::ShowWindowAsync);
-    }
+    MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
     g_switchingWindow = slideShow;

@@ -13,6 +13,20 @@ HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback
     return window;
 }
 
+// A frame is minimised when the audience can see it and it belongs to the slide show's program;
+// another program's are left alone.
+static void MinimiseIfFrameOf(DWORD process, HWND frame, void (*showWindow)(HWND, int)) {
+    if (!IsShownOnScreen(frame) || platform::WindowProcessId(frame) != process) return;
+    showWindow(frame, SW_SHOWMINNOACTIVE);
+}
+
+void MinimiseFramesAmong(HWND slideShow, const HWND* frames, int count,
+                         void (*showWindow)(HWND, int)) {
+    DWORD process = platform::WindowProcessId(slideShow);
+    if (process == 0) return;
+    for (int i = 0; i < count; ++i) MinimiseIfFrameOf(process, frames[i], showWindow);
+}
+
 namespace {
 
 struct FrameSearch {
@@ -26,13 +40,10 @@ BOOL CALLBACK MinimiseFrameOfProcess(HWND window, LPARAM data) {
     const FrameSearch& search = *reinterpret_cast<const FrameSearch*>(data);
     wchar_t className[kClassNameCapacity];
     platform::ReadClassName(window, className, kClassNameCapacity);
-    if (lstrcmpW(className, search.frameClass) != 0 &&
-        lstrcmpW(className, search.fallbackClass) != 0) {
-        return TRUE;
+    if (lstrcmpW(className, search.frameClass) == 0 ||
+        lstrcmpW(className, search.fallbackClass) == 0) {
+        MinimiseIfFrameOf(search.process, window, search.showWindow);
     }
-    if (!platform::IsWindowVisible(window) || platform::IsIconic(window)) return TRUE;
-    if (platform::WindowProcessId(window) != search.process) return TRUE;
-    search.showWindow(window, SW_SHOWMINNOACTIVE);
     return TRUE;
 }
 
@@ -40,7 +51,7 @@ BOOL CALLBACK MinimiseFrameOfProcess(HWND window, LPARAM data) {
 
 void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
                                const wchar_t* fallbackClass, void (*showWindow)(HWND, int)) {
-    // Every deck the program has open has a frame of its own; another program's are left alone.
+    // Every deck the program has open has a frame of its own.
     DWORD process = platform::WindowProcessId(slideShow);
     if (process == 0) return;
     FrameSearch search = {process, frameClass, fallbackClass, showWindow};

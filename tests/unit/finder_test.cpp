@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "doubles/fake_desktop.h"
 #include "switching/slide_show.h"
+#include "switching/switch_target.h"
 
 namespace {
 
@@ -129,20 +130,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinderTest, ::testing::ValuesIn(kFinderCases),
                              return name;
                          });
 
-// One pass decides every class rule: each window's class is read once, a title only for
-// "screenClass", a style only for the viewer's class; the pass ends once the slide show and
-// its frame are both found.
-TEST(FinderListing, OnePassStopsOnceTheSlideShowAndItsFrameAreFound) {
+// One pass decides every class rule and gathers the frames: each window's class is read once, a
+// title only for the first "screenClass" match, a style only for the viewer's class. The pass
+// goes to the end, since the slide show's program may have a frame further down.
+TEST(FinderListing, OnePassDecidesTheRulesAndGathersEveryFrame) {
     fake::Reset();
     fake::AddWindow("first", L"screenClass", L"A");
-    fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     fake::AddWindow("second", L"screenClass", L"B");
-    FindSlideShowWindow();
+    HWND backup = fake::AddWindow("backup", L"TfmMain.UnicodeClass", L"Backup");
+    SwitchTarget target = FindSwitchTarget();
     const std::vector<std::string> expected = {"EnumTopLevelWindows()", "ReadClassName(main)",
                                                "ReadClassName(first)",  "ReadWindowTitle(first)",
-                                               "ReadClassName(frame)",  "IsWindow(frame)",
-                                               "IsWindow(first)"};
+                                               "ReadClassName(frame)",  "ReadClassName(second)",
+                                               "ReadClassName(backup)", "IsWindow(first)"};
     EXPECT_EQ(fake::Calls(), expected);
+    ASSERT_EQ(target.frameCount, 2);
+    EXPECT_EQ(target.frames[0], frame);
+    EXPECT_EQ(target.frames[1], backup);
 }
 
 TEST(FinderListing, ThePdfRuleComesAfterBothOthersInTheSamePass) {
@@ -157,7 +162,7 @@ TEST(FinderListing, ThePdfRuleComesAfterBothOthersInTheSamePass) {
         "EnumTopLevelWindows()",   "ReadClassName(main)", "ReadClassName(viewer)",
         "ReadWindowStyle(viewer)", "ReadClassName(deck)", "ReadWindowStyle(deck)",
         "ReadClassName(pv)",       "ReadWindowTitle(pv)", "IsWindow(null)",
-        "IsWindow(null)",          "IsWindow(null)",      "IsWindow(deck)"};
+        "IsWindow(null)",          "IsWindow(deck)"};
     EXPECT_EQ(fake::Calls(), expected);
 }
 
