@@ -5,7 +5,7 @@ HWND g_mainWindow = nullptr;
 wchar_t g_titleText[kShellTextCapacity] = L"";
 wchar_t g_classNameText[kShellTextCapacity] = L"";
 
-bool g_switchRunning = false;
+SwitchPhase g_switchPhase = SwitchPhase::Idle;
 HWND g_switchingWindow = nullptr;
 DeferredMessage g_deferredMessages[kDeferredCapacity] = {};
 int g_deferredCount = 0;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "app/switch_phase.h"
+
 constexpr int kShellTextCapacity = 100;  // title and class name: 99 characters and the zero
 
 extern HINSTANCE g_instance;
@@ -19,15 +21,16 @@ constexpr UINT WM_REFRESHTRAY = WM_USER + 2;  // posted by a second start
 
 constexpr int kExitAnotherInstance = 200;
 
-// Whether a switch is running, and the messages that wait for its end (app/deferred_messages).
+// The phase the program is in, and the messages that wait for its end (app/deferred_messages).
 struct DeferredMessage {
     UINT message;
     WPARAM wParam;
     LPARAM lParam;
 };
 constexpr int kDeferredCapacity = 16;
-extern bool g_switchRunning;
-// The window the running switch hides or shows, once it is known; null otherwise.
+extern SwitchPhase g_switchPhase;
+// The window the running switch (or the program's end) hides or shows, once it is known; null
+// otherwise. A session's end asks it back.
 extern HWND g_switchingWindow;
 extern DeferredMessage g_deferredMessages[kDeferredCapacity];
 extern int g_deferredCount;

@@ -1,74 +1,111 @@
 #include "app/deferred_messages.h"
 
 #include "app/app_state.h"
-#include "app/resource.h"
+#include "app/event_table.h"
 #include "platform/window_system.h"
 #include "switching/slide_show.h"
 
-static bool EndsTheProgram(const DeferredMessage& entry) {
-    return entry.message == WM_CLOSE || (entry.message == WM_ENDSESSION && entry.wParam) ||
-           (entry.message == WM_COMMAND && LOWORD(entry.wParam) == CMD_EXIT);
+void BeginPhase(SwitchPhase phase) { g_switchPhase = phase; }
+
+SwitchPhase CurrentPhase() { return g_switchPhase; }
+
+bool MoveSwitchTo(SwitchPhase next) {
+    if (g_switchPhase == SwitchPhase::CalledOff) return false;
+    g_switchPhase = next;
+    return true;
 }
 
-static bool WaitsForTheSwitch(UINT message, LPARAM lParam) {
-    switch (message) {
-    case WM_CLOSE:
-    case WM_COMMAND:
-    case WM_ENDSESSION:
-    case WM_HOTKEY:
-        return true;
-    case WM_TRAYNOTIFY:  // a menu opened now would run its own loop inside the switch
-        return lParam == WM_RBUTTONDOWN;
+static bool Waits(ShellEvent event) {
+    for (int i = 0; i < g_deferredCount; ++i) {
+        const DeferredMessage& entry = g_deferredMessages[i];
+        if (EventOf(entry.message, entry.wParam, entry.lParam) == event) return true;
     }
     return false;
 }
 
-void BeginSwitch() { g_switchRunning = true; }
-
-bool DeferDuringSwitch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
-    if (!g_switchRunning) return false;
-    if (message == WM_QUERYENDSESSION) {
-        *answer = TRUE;  // the session may end: the slide show is shown when it does
-        return true;
-    }
-    if (!WaitsForTheSwitch(message, lParam)) return false;
-    *answer = 0;
-    // Windows may end the program as soon as this returns, before the switch is over: the
-    // slide show of the switch is asked back now, without waiting. The rest of the session's
-    // end comes after the switch, as usual.
-    if (message == WM_ENDSESSION && wParam && platform::IsWindow(g_switchingWindow)) {
-        platform::ShowWindowAsync(g_switchingWindow, ShowCommandFor(g_switchingWindow));
-    }
+static void Keep(UINT message, WPARAM wParam, LPARAM lParam) {
     DeferredMessage entry = {message, wParam, lParam};
     if (g_deferredCount < kDeferredCapacity) {
         g_deferredMessages[g_deferredCount++] = entry;
-    } else if (EndsTheProgram(entry)) {
+    } else if (EndsTheProgram(EventOf(message, wParam, lParam))) {
         // A flood of presses must not crowd out the end of the program.
         g_deferredMessages[kDeferredCapacity - 1] = entry;
     }
-    return true;
+}
+
+// Windows may end the process as soon as the session's end has been answered: the slide show
+// must be on its way back by then. Asked without waiting, so that a busy program holds nothing.
+static void AskTheSlideShowBack(bool evenIfShown) {
+    HWND window = g_switchingWindow;
+    if (!platform::IsWindow(window)) return;
+    if (!evenIfShown && platform::IsWindowVisible(window)) return;
+    platform::ShowWindowAsync(window, ShowCommandFor(window));
+}
+
+bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
+    *answer = 0;
+    switch (ReactionTo(g_switchPhase, EventOf(message, wParam, lParam))) {
+    case Reaction::Handle:
+        return false;
+    case Reaction::Wait:
+        Keep(message, wParam, lParam);
+        return true;
+    case Reaction::WaitOnce:
+        if (!Waits(EventOf(message, wParam, lParam))) Keep(message, wParam, lParam);
+        return true;
+    case Reaction::Drop:
+        return true;
+    case Reaction::AnswerYes:
+        *answer = TRUE;
+        return true;
+    case Reaction::CloseMenuAndWait:
+        platform::CloseMenus();
+        Keep(message, wParam, lParam);
+        return true;
+    case Reaction::CloseMenuAndHandle:
+        platform::CloseMenus();
+        return false;
+    case Reaction::CallOffAndWait:
+        // Nothing was asked of the slide show yet, and nothing will be; one that is hidden (a
+        // show that was about to start) is asked back.
+        g_switchPhase = SwitchPhase::CalledOff;
+        AskTheSlideShowBack(false);
+        Keep(message, wParam, lParam);
+        return true;
+    case Reaction::AskBackAndWait:
+        // Whatever was asked (a hide, a show) may still be on its way: the show goes after it.
+        AskTheSlideShowBack(true);
+        Keep(message, wParam, lParam);
+        return true;
+    case Reaction::AskBack:
+        AskTheSlideShowBack(true);
+        return true;
+    }
+    return false;
 }
 
 bool EndIsWaiting() {
     for (int i = 0; i < g_deferredCount; ++i) {
-        if (EndsTheProgram(g_deferredMessages[i])) return true;
+        const DeferredMessage& entry = g_deferredMessages[i];
+        if (EndsTheProgram(EventOf(entry.message, entry.wParam, entry.lParam))) return true;
     }
     return false;
 }
 
-void EndSwitchAndReplay(HWND window, WNDPROC procedure) {
-    g_switchRunning = false;
-    // Taken out first: a replayed press runs a switch of its own, which defers anew.
+void EndPhaseAndReplay(HWND window, WNDPROC procedure) {
+    bool endWaits = EndIsWaiting();
+    g_switchPhase = SwitchPhase::Idle;
+    g_switchingWindow = nullptr;
+    // Taken out first: a replayed press runs a switch of its own, which keeps messages anew.
     DeferredMessage waiting[kDeferredCapacity];
     int count = g_deferredCount;
     for (int i = 0; i < count; ++i) waiting[i] = g_deferredMessages[i];
     g_deferredCount = 0;
-    bool sessionEnded = false;
     for (int i = 0; i < count && IsWindow(window); ++i) {
         const DeferredMessage& entry = waiting[i];
-        // A press after the session's end would hide the slide show for good.
-        if (sessionEnded && entry.message == WM_HOTKEY) continue;
-        if (entry.message == WM_ENDSESSION && entry.wParam) sessionEnded = true;
+        if (endWaits && GivesWayToAnEnd(EventOf(entry.message, entry.wParam, entry.lParam))) {
+            continue;
+        }
         procedure(window, entry.message, entry.wParam, entry.lParam);
     }
 }

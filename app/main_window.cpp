@@ -57,6 +57,7 @@ bool StartInstance(HINSTANCE instance) {
 
 // A slide show must never be left hidden when the program ends.
 static void OnDestroy(HWND window) {
+    BeginPhase(SwitchPhase::Ending);
     ShowSlideShowIfHidden(FindSlideShowWindow());
     RemovePropW(window, kNonRudeProperty);
     StopTrayRetries(window);
@@ -64,22 +65,25 @@ static void OnDestroy(HWND window) {
     ShowRememberedWindowIfHidden();
     RemoveTrayIcon(window);
     PostQuitMessage(0);
+    BeginPhase(SwitchPhase::Idle);
 }
 
 // The session ends (log-off, a restart for updates): WM_DESTROY may never come.
-static void OnEndSession(WPARAM ending) {
+static void OnEndSession(HWND window, WPARAM ending) {
     if (!ending) return;
+    BeginPhase(SwitchPhase::SessionEnding);
     ShowSlideShowIfHidden(FindSlideShowWindow());
     ShowRememberedWindowIfHidden();
+    EndPhaseAndReplay(window, MainWindowProc);
 }
 
 static void OnHotkey(HWND window) {
-    BeginSwitch();
+    BeginPhase(SwitchPhase::Starting);
     HWND slideShow = nullptr;
     SwitchOutcome outcome = ToggleSlideShow(&slideShow);
     // A program about to end has no icon left to tell anything with.
     if (!EndIsWaiting()) TellSwitchOutcome(window, outcome, slideShow);
-    EndSwitchAndReplay(window, MainWindowProc);
+    EndPhaseAndReplay(window, MainWindowProc);
 }
 
 static BOOL CALLBACK EndWarningOfDialog(HWND window, LPARAM dialog) {
@@ -133,7 +137,7 @@ static LRESULT OnCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (DeferDuringSwitch(message, wParam, lParam, &answer)) return answer;
+    if (TakenByThePhase(message, wParam, lParam, &answer)) return answer;
     switch (message) {
     case WM_CLOSE:
         EndProgram(window);
@@ -150,13 +154,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnHotkey(window);
         return 0;
     case WM_TRAYNOTIFY:
-        OnTrayNotify(window, lParam);
+        OnTrayNotify(window, lParam, MainWindowProc);
         return 0;
     case WM_REFRESHTRAY:
         OnRefreshTray(window);
         return 0;
     case WM_ENDSESSION:
-        OnEndSession(wParam);
+        OnEndSession(window, wParam);
         return 0;
     case WM_TIMER:
         OnTimer(window, wParam);

@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "basic/basic.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
@@ -20,8 +21,10 @@ void ToggleSlideShow() {
 
     g_switchingWindow = slideShow;
     if (IsShownOnScreen(slideShow)) {
+        MoveSwitchTo(SwitchPhase::HideAsked);
         platform::ShowWindow(slideShow, SW_HIDE);
     } else {
+        MoveSwitchTo(SwitchPhase::ShowAsked);
         BringOntoAMonitor(slideShow);
         platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
         platform::SetForegroundWindow(slideShow);

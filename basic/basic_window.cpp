@@ -24,26 +24,31 @@ void RegisterMainClass(HINSTANCE instance) {
 }
 
 static void OnDestroy(HWND window) {
+    BeginPhase(SwitchPhase::Ending);
     ShowSlideShowIfHidden(FindSlideShowWindow());
     StopTrayRetries(window);
     RemoveTrayIcon(window);
     PostQuitMessage(0);
+    BeginPhase(SwitchPhase::Idle);
 }
 
-void OnEndSession(WPARAM ending) {
-    if (ending) ShowSlideShowIfHidden(FindSlideShowWindow());
+void OnEndSession(HWND window, WPARAM ending) {
+    if (!ending) return;
+    BeginPhase(SwitchPhase::SessionEnding);
+    ShowSlideShowIfHidden(FindSlideShowWindow());
+    EndPhaseAndReplay(window, MainWindowProc);
 }
 
 // A close that comes while the switch waits on the presentation program is handled after it.
 static void OnHotkey(HWND window) {
-    BeginSwitch();
+    BeginPhase(SwitchPhase::Starting);
     ToggleSlideShow();
-    EndSwitchAndReplay(window, MainWindowProc);
+    EndPhaseAndReplay(window, MainWindowProc);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (DeferDuringSwitch(message, wParam, lParam, &answer)) return answer;
+    if (TakenByThePhase(message, wParam, lParam, &answer)) return answer;
     switch (message) {
     case WM_DESTROY:
         OnDestroy(window);
@@ -59,10 +64,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnHotkey(window);
         return 0;
     case WM_TRAYNOTIFY:
-        OnTrayNotify(window, lParam);
+        OnTrayNotify(window, lParam, MainWindowProc);
         return 0;
     case WM_ENDSESSION:
-        OnEndSession(wParam);
+        OnEndSession(window, wParam);
         return 0;
     case WM_TIMER:
         if (TakeTrayRetry(window, wParam)) AddTrayIcon(window, true);

@@ -92,4 +92,16 @@ bool RunsDirect3DFullScreen();
 // The process's creation time (a FILETIME as one number); 0 when it cannot be read.
 ULONGLONG ReadProcessStartTime(DWORD processId);
 
+// The tray menu and the keyboard, where the order of events is the point.
+// Runs the popup menu at the pointer for `owner` and returns once it has closed; the command
+// chosen arrives as WM_COMMAND.
+void TrackMenu(HWND owner, HMENU menu);
+// Closes any menu this thread has open; its loop then returns.
+void CloseMenus();
+// Takes out of this thread's queue the key messages typed to it (while the curtain held the
+// keyboard), in the order typed; at most `capacity`, the rest left there.
+int TakeTypedKeys(MSG* keys, int capacity);
+// Hands a typed key to another program's window, as if it had been typed there.
+void PostKey(HWND window, const MSG& key);
+
 }  // namespace platform

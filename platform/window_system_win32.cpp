@@ -265,3 +265,28 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void TrackMenu(HWND owner, HMENU menu) {
+    POINT pointer = {};
+    ::GetCursorPos(&pointer);
+    ::TrackPopupMenu(menu, 0, pointer.x, pointer.y, 0, owner, nullptr);
+}
+
+void CloseMenus() { ::EndMenu(); }
+
+int TakeTypedKeys(MSG* keys, int capacity) {
+    int count = 0;
+    while (count < capacity &&
+           ::PeekMessageW(&keys[count], nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        ++count;
+    }
+    return count;
+}
+
+void PostKey(HWND window, const MSG& key) {
+    ::PostMessageW(window, key.message, key.wParam, key.lParam);
+}
+
+}  // namespace platform

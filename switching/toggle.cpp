@@ -1,14 +1,18 @@
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "platform/window_system.h"
 #include "switching/hidden_window_record.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/switch_target.h"
+#include "switching/typed_keys.h"
 #include "switching/window_classes.h"
 
 // After a hide or show that has not taken effect by its deadline: time enough for a program
 // that is only slow to say that it still answers.
 constexpr UINT kStillAnsweringMs = 100;
+// Time for a program that has just answered to run what it was asked before.
+constexpr UINT kAfterTheAnswerMs = 100;
 
 // The curtain covers the slide show before each fade-in. If the rectangle cannot be read (the
 // window went away), the curtain stays where it last stood.
@@ -36,29 +40,47 @@ static bool AnswersAfterAll(HWND slideShow, int undoCommand) {
     return false;
 }
 
+// A program answers what is sent to it before it takes what was posted: one that wakes during
+// the last question carries out the hide or show it was asked only after its answer.
+static bool ReachedAfterTheAnswer(HWND slideShow, bool shown) {
+    DWORD deadline = platform::Now() + kAfterTheAnswerMs;
+    return shown ? WaitUntilShown(slideShow, deadline) : WaitUntilHidden(slideShow, deadline);
+}
+
+// The hide's end: the desktop gets the foreground once the slide show has gone.
+static SwitchOutcome FadeOutAfterAHide(SwitchOutcome outcome, bool hidden) {
+    MoveSwitchTo(SwitchPhase::HideFadingOut);
+    if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
+    FadeOverlay(false);
+    return outcome;
+}
+
 static SwitchOutcome HideSlideShow(HWND slideShow) {
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
-    DWORD deadline = platform::Now() + kAnswerTimeoutMs;
-    platform::ShowWindowAsync(slideShow, SW_HIDE);
-    bool hidden = WaitUntilHidden(slideShow, deadline);
-    // A slide show closed meanwhile is no failure: there is nothing left to show.
-    if (!hidden && !platform::IsWindow(slideShow)) {
+    // The session ended during the fade-in: the slide show stays as it is.
+    if (!MoveSwitchTo(SwitchPhase::HideAsked)) {
         FadeOverlay(false);
         return SwitchOutcome::Done;
     }
+    DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+    platform::ShowWindowAsync(slideShow, SW_HIDE);
+    MoveSwitchTo(SwitchPhase::HideWaiting);
+    bool hidden = WaitUntilHidden(slideShow, deadline);
     // An elevated program's window ignores a hide from one that is not: it stays on screen, and
-    // the foreground stays with it. A program that was only slow may have hidden it while it
-    // was asked again.
+    // the foreground stays with it. A program that was only slow may hide it after its answer.
     bool answers = true;
-    if (!hidden) {
+    if (!hidden && platform::IsWindow(slideShow)) {
+        MoveSwitchTo(SwitchPhase::HideLastQuestion);
         answers = AnswersAfterAll(slideShow, SW_SHOW);
-        hidden = answers && !platform::IsWindowVisible(slideShow);
+        hidden = answers && ReachedAfterTheAnswer(slideShow, false);
     }
-    if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
-    FadeOverlay(false);
-    if (hidden) return SwitchOutcome::Done;
-    return answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering;
+    // A slide show closed meanwhile is no failure: there is nothing left to show.
+    if (hidden || !platform::IsWindow(slideShow)) {
+        return FadeOutAfterAHide(SwitchOutcome::Done, hidden);
+    }
+    return FadeOutAfterAHide(answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering,
+                             false);
 }
 
 static SwitchOutcome ShowSlideShow(HWND slideShow) {
@@ -67,29 +89,51 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     BringOntoAMonitor(slideShow);
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
+    MoveSwitchTo(SwitchPhase::ShowAsked);
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
     platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
-    if (!WaitUntilShown(slideShow, deadline) &&
-        (!platform::IsWindow(slideShow) || !AnswersAfterAll(slideShow, undoCommand))) {
+    MoveSwitchTo(SwitchPhase::ShowWaiting);
+    bool shown = WaitUntilShown(slideShow, deadline);
+    if (!shown && platform::IsWindow(slideShow)) {
+        MoveSwitchTo(SwitchPhase::ShowLastQuestion);
+        if (!AnswersAfterAll(slideShow, undoCommand)) {
+            MoveSwitchTo(SwitchPhase::ShowFadingOut);
+            FadeOverlay(false);
+            return SwitchOutcome::NotAnswering;
+        }
+        shown = ReachedAfterTheAnswer(slideShow, true);
+    }
+    MoveSwitchTo(SwitchPhase::ShowFadingOut);
+    // A slide show closed meanwhile is no failure.
+    if (!shown && !platform::IsWindow(slideShow)) {
         FadeOverlay(false);
-        // A slide show closed meanwhile is no failure.
-        return platform::IsWindow(slideShow) ? SwitchOutcome::NotAnswering : SwitchOutcome::Done;
+        return SwitchOutcome::Done;
     }
     // Activated while the curtain still covers it: a top-most slide show rises with its
     // activation, and the curtain then goes back above it for the whole fade-out. The
     // activation reaches the other program later; once it answers a message it has taken it,
     // and the curtain's first raise comes after it.
     platform::SetForegroundWindow(slideShow);
+    // What the presenter typed since the press (the remote's next slide) follows it there.
+    HandTypedKeysTo(slideShow);
     platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
     FadeOverlayOutOnTop();
     platform::SetForegroundWindow(slideShow);
     return SwitchOutcome::Done;
 }
 
+// A full-screen window's record goes only once the window is seen on screen again (or has
+// gone): one that hides after all is still found by the next press.
+static void ForgetIfBackOnScreen(HWND window) {
+    if (!platform::IsWindow(window) || platform::IsWindowVisible(window)) ForgetHiddenWindow();
+}
+
 SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
+    // Known from here on: a session that ends meanwhile asks it back.
+    g_switchingWindow = slideShow;
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
     if (platform::IsWindow(slideShow) && !platform::AnswersWithin(slideShow, kAnswerTimeoutMs) &&
@@ -97,23 +141,27 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
         return SwitchOutcome::NotAnswering;
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
+    // The session ended while the program was asked: nothing is switched.
+    if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
     MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
-    g_switchingWindow = slideShow;
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
         // Nothing else could find it again once hidden.
         if (target.fullScreen) RememberHiddenWindow(slideShow);
+        MoveSwitchTo(SwitchPhase::HideFadingIn);
         outcome = HideSlideShow(slideShow);
-        if (outcome == SwitchOutcome::NotHidden) ForgetHiddenWindow();
+        if (target.fullScreen) ForgetIfBackOnScreen(slideShow);
     } else {
+        MoveSwitchTo(SwitchPhase::ShowFadingIn);
         outcome = ShowSlideShow(slideShow);
-        if (target.remembered && outcome == SwitchOutcome::Done) ForgetHiddenWindow();
+        if (target.remembered) ForgetIfBackOnScreen(slideShow);
     }
-    g_switchingWindow = nullptr;
+    // Keys typed to the curtain during a hide, or a show that failed, reach nobody.
+    DropTypedKeys();
     platform::RestoreTimerResolution();
     return outcome;
 }

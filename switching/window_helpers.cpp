@@ -1,4 +1,5 @@
 // Steps that both editions' switches share.
+#include "app/app_state.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
@@ -85,10 +86,13 @@ int ShowCommandFor(HWND slideShow) {
 
 void ShowSlideShowIfHidden(HWND slideShow) {
     if (!platform::IsWindow(slideShow) || platform::IsWindowVisible(slideShow)) return;
+    // A session that ends meanwhile asks it back at once.
+    g_switchingWindow = slideShow;
     BringOntoAMonitor(slideShow);
     // Asked without waiting, so that a busy or slow program cannot hold the end of Veilcast; it
     // shows the slide show once it answers again. The foreground follows once it is shown.
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
     platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
     if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
+    g_switchingWindow = nullptr;
 }

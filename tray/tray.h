@@ -42,7 +42,9 @@ void StopTrayRetries(HWND window);
 // timer stops after the last try.
 bool TakeTrayRetry(HWND window, WPARAM timerId);
 
-// Opens the tray menu at the pointer; returns when it has closed.
+// Opens the tray menu at the pointer; returns when it has closed. The foreground goes back where
+// it was when nothing took it meanwhile.
 void ShowTrayMenu(HWND window);
-// The tray icon's callback: the menu opens on the right button's press alone.
-void OnTrayNotify(HWND window, LPARAM mouseMessage);
+// The tray icon's callback: the menu opens on the right button's press alone; what waited for
+// it to close is then handed to `procedure`.
+void OnTrayNotify(HWND window, LPARAM mouseMessage, WNDPROC procedure);

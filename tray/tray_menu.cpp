@@ -1,19 +1,29 @@
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "app/resource.h"
+#include "platform/window_system.h"
 #include "tray/tray.h"
 
 void ShowTrayMenu(HWND window) {
-    POINT pointer = {};
-    GetCursorPos(&pointer);
+    HWND previous = platform::GetForegroundWindow();
     // Without the foreground the menu would not close when the user clicks elsewhere.
-    SetForegroundWindow(window);
+    platform::SetForegroundWindow(window);
     HMENU menu = LoadMenuW(g_instance, MAKEINTRESOURCEW(IDR_TRAYMENU));
-    TrackPopupMenu(GetSubMenu(menu, 0), 0, pointer.x, pointer.y, 0, window, nullptr);
+    BeginPhase(SwitchPhase::MenuOpen);
+    platform::TrackMenu(window, GetSubMenu(menu, 0));
     // Lets the menu close properly the next time it is opened.
     PostMessageW(window, WM_NULL, 0, 0);
     DestroyMenu(menu);
+    // A menu left with Escape leaves the keyboard with this hidden window: it goes back to the
+    // program that had it, the slide show perhaps.
+    if (platform::GetForegroundWindow() == window && previous && previous != window) {
+        platform::SetForegroundWindow(previous);
+    }
 }
 
-void OnTrayNotify(HWND window, LPARAM mouseMessage) {
-    if (mouseMessage == WM_RBUTTONDOWN) ShowTrayMenu(window);
+void OnTrayNotify(HWND window, LPARAM mouseMessage, WNDPROC procedure) {
+    if (mouseMessage != WM_RBUTTONDOWN) return;
+    ShowTrayMenu(window);
+    // What came while the menu was open: a press, or an end, which closed it.
+    EndPhaseAndReplay(window, procedure);
 }

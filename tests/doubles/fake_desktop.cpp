@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "app/app_state.h"
 #include "platform/window_system.h"
 
 namespace fake {
@@ -27,6 +28,12 @@ const Monitor kLaptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true};
 HWND g_foreground = nullptr;
 RECT g_monitor = {0, 0, 1024, 768};
 bool g_direct3DFullScreen = false;
+HWND g_adoptedMain = nullptr;
+std::function<void(const std::string&)> g_waitObserver;
+std::vector<MSG> g_typedToVeilcast;
+bool g_menuOpen = false;
+// While a hook runs, Veilcast is inside a call to another program, which answers that first.
+int g_hookDepth = 0;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -36,7 +43,8 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "GetWindowRect",     "GetRestoredWindowRect",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
-                                "MonitorFromRect",   "MonitorFromWindow"};
+                                "MonitorFromRect",   "MonitorFromWindow",
+                                "TakeTypedKeys"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",   "GetMonitorRectOf",
@@ -47,6 +55,7 @@ const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CON
 const DPI_AWARENESS_CONTEXT kPerMonitorContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x22);
 
 Window* Find(HWND handle) {
+    if (handle && handle == g_adoptedMain) return &g_windows[0];
     size_t index = reinterpret_cast<size_t>(handle);
     if (index == 0 || index > g_windows.size()) return nullptr;
     return &g_windows[index - 1];
@@ -67,13 +76,31 @@ std::string Narrow(const wchar_t* text) {
 
 void Log(const std::string& call) {
     g_calls.push_back(call);
-    for (auto& hook : g_whenCalled) {
+    ++g_hookDepth;
+    for (size_t i = 0; i < g_whenCalled.size(); ++i) {
+        auto& hook = g_whenCalled[i];
         if (hook.second && hook.first == call) {
             std::function<void()> action = std::move(hook.second);
             hook.second = nullptr;
             action();
         }
     }
+    --g_hookDepth;
+}
+
+// The calls at which Veilcast waits, and lets other threads' sent messages in.
+bool IsWait(const std::string& call) {
+    for (const char* wait : {"Sleep(", "AnswersWithin(", "ShowWindowAsync(", "TrackMenu("}) {
+        if (call.rfind(wait, 0) == 0) return true;
+    }
+    return false;
+}
+
+void ObserveWait(const std::string& call) {
+    if (!g_waitObserver || !IsWait(call)) return;
+    ++g_hookDepth;
+    g_waitObserver(call);
+    --g_hookDepth;
 }
 
 // Records the call and lets a window scripted to vanish (or hang) before it do so first.
@@ -96,6 +123,26 @@ void Apply(Window* window, int command) {
 }
 
 void Advance(double milliseconds) { g_now += milliseconds; }
+
+bool IsVeilcasts(const Window& window) { return window.processId == g_windows[0].processId; }
+
+// A program that answers takes what was posted to it, in order, once it is due.
+void TakePosted(Window& window, bool evenIfNotDue) {
+    if (window.hung || !window.exists) return;
+    size_t taken = 0;
+    while (taken < window.pending.size() &&
+           (evenIfNotDue || g_now >= window.pendingSince[taken] + window.takesMs)) {
+        Apply(&window, window.pending[taken]);
+        ++taken;
+    }
+    window.pending.erase(window.pending.begin(), window.pending.begin() + static_cast<long>(taken));
+    window.pendingSince.erase(window.pendingSince.begin(),
+                              window.pendingSince.begin() + static_cast<long>(taken));
+}
+
+void EveryProgramTakesPosted() {
+    for (Window& window : g_windows) TakePosted(window, false);
+}
 
 void CopyCut(const std::wstring& text, wchar_t* buffer, int capacity) {
     size_t length = std::min(text.size(), static_cast<size_t>(capacity - 1));
@@ -121,6 +168,14 @@ void Reset() {
     g_foreground = nullptr;
     g_monitor = RECT{0, 0, 1024, 768};
     g_direct3DFullScreen = false;
+    g_adoptedMain = nullptr;
+    g_waitObserver = nullptr;
+    g_typedToVeilcast.clear();
+    g_menuOpen = false;
+    // A switch run straight from a test leaves its last phase behind.
+    g_switchPhase = SwitchPhase::Idle;
+    g_switchingWindow = nullptr;
+    g_deferredCount = 0;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().processId = 1;
@@ -151,11 +206,9 @@ void Answer(HWND handle) {
     Window* window = Find(handle);
     if (!window) return;
     window->hung = false;
-    std::vector<int> pending = std::move(window->pending);
-    window->pending.clear();
-    if (window->exists) {
-        for (int command : pending) Apply(window, command);
-    }
+    // Woken while Veilcast waits on it: what Veilcast sent is answered first, and what was
+    // posted comes at Veilcast's next pause.
+    if (g_hookDepth == 0) TakePosted(*window, true);
 }
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
 void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
@@ -164,6 +217,30 @@ void SetElevated(bool elevated) { g_elevated = elevated; }
 void SetThreadDpiAvailable(bool available) { g_threadDpiAvailable = available; }
 const std::string& ThreadDpi() { return g_threadDpi; }
 void Record(const std::string& call) { Log(call); }
+void AdoptMainWindow(HWND real) { g_adoptedMain = real; }
+void OnEveryWait(std::function<void(const std::string&)> observer) {
+    g_waitObserver = std::move(observer);
+}
+void TypeKey(UINT message, WPARAM key) {
+    Window* target = Find(g_foreground);
+    if (target == &g_windows[0]) {
+        MSG typed = {};
+        typed.hwnd = g_adoptedMain ? g_adoptedMain : MainWindow();
+        typed.message = message;
+        typed.wParam = key;
+        g_typedToVeilcast.push_back(typed);
+    } else if (target && target->exists) {
+        target->keys.push_back(std::to_string(message) + "," + std::to_string(key));
+    }
+}
+size_t KeysWaitingForVeilcast() { return g_typedToVeilcast.size(); }
+void RunEveryProgram() {
+    for (Window& window : g_windows) {
+        window.hung = false;
+        TakePosted(window, true);
+    }
+}
+bool MenuOpen() { return g_menuOpen; }
 void SetMonitors(const std::vector<Monitor>& monitors) { g_monitors = monitors; }
 HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(0x1000 + index); }
 void SetForeground(HWND window) { g_foreground = window; }
@@ -240,13 +317,17 @@ void ShowWindow(HWND handle, int command) {
 }
 
 void ShowWindowAsync(HWND handle, int command) {
+    std::string call =
+        "ShowWindowAsync(" + fake::NameOf(handle) + "," + std::to_string(command) + ")";
     fake::Window* window = Enter("ShowWindowAsync", handle, std::to_string(command));
-    if (!window) return;
-    if (window->hung) {
-        window->pending.push_back(command);
-    } else {
+    if (window && fake::IsVeilcasts(*window)) {
         fake::Apply(window, command);
+    } else if (window) {
+        // Posted to the other program, which carries it out when it next takes its messages.
+        window->pending.push_back(command);
+        window->pendingSince.push_back(fake::g_now);
     }
+    fake::ObserveWait(call);
 }
 
 bool IsIconic(HWND handle) {
@@ -299,11 +380,15 @@ void UpdateWindow(HWND handle) { Enter("UpdateWindow", handle); }
 void BringWindowToTop(HWND handle) { Enter("BringWindowToTop", handle); }
 
 void Sleep(DWORD milliseconds) {
-    fake::Log("Sleep(" + std::to_string(milliseconds) + ")");
+    std::string call = "Sleep(" + std::to_string(milliseconds) + ")";
+    fake::Log(call);
+    fake::ObserveWait(call);
     double wake = fake::g_now + milliseconds;
     // A coarse timer wakes the thread at its next tick, never before the time asked for.
     if (fake::g_sleepTick > 0) wake = std::ceil(wake / fake::g_sleepTick) * fake::g_sleepTick;
     fake::g_now = wake;
+    // Meanwhile the other programs run.
+    fake::EveryProgramTakesPosted();
 }
 
 DWORD Now() { return fake::Now(); }
@@ -340,8 +425,13 @@ namespace platform {
 using fake::Enter;
 
 bool AnswersWithin(HWND handle, UINT timeoutMs) {
+    std::string call =
+        "AnswersWithin(" + fake::NameOf(handle) + "," + std::to_string(timeoutMs) + ")";
     fake::Window* window = Enter("AnswersWithin", handle, std::to_string(timeoutMs));
+    fake::ObserveWait(call);
+    if (window && !window->exists) window = nullptr;
     if (window && window->hung) fake::Advance(timeoutMs);
+    // Only the answer: what was posted to it comes after, at Veilcast's next pause.
     return window && !window->hung;
 }
 
@@ -515,6 +605,40 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
         if (window.exists && window.processId == processId) return window.processStarted;
     }
     return 0;
+}
+
+}  // namespace platform
+
+// The tray menu and the keyboard.
+namespace platform {
+
+void TrackMenu(HWND owner, HMENU) {
+    fake::g_menuOpen = true;
+    std::string call = "TrackMenu(" + fake::NameOf(owner) + ")";
+    fake::Log(call);
+    fake::ObserveWait(call);
+    fake::g_menuOpen = false;
+}
+
+void CloseMenus() {
+    fake::Log("CloseMenus()");
+    fake::g_menuOpen = false;
+}
+
+int TakeTypedKeys(MSG* keys, int capacity) {
+    fake::Log("TakeTypedKeys()");
+    int count = 0;
+    while (count < capacity && !fake::g_typedToVeilcast.empty()) {
+        keys[count++] = fake::g_typedToVeilcast.front();
+        fake::g_typedToVeilcast.erase(fake::g_typedToVeilcast.begin());
+    }
+    return count;
+}
+
+void PostKey(HWND handle, const MSG& key) {
+    std::string typed = std::to_string(key.message) + "," + std::to_string(key.wParam);
+    fake::Window* window = fake::Enter("PostKey", handle, typed);
+    if (window) window->keys.push_back(typed);
 }
 
 }  // namespace platform

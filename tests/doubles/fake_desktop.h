@@ -38,6 +38,13 @@ struct Window {
     bool cloaked = false;
     // False for a child window that a test hands out as the foreground.
     bool topLevel = true;
+    // As Windows orders it: an asynchronous show command is posted, and the window's program
+    // carries it out when it next takes a posted message: at the next pause of Veilcast's, after
+    // any message sent to it meanwhile, and `takesMs` after it was posted (a slow program).
+    double takesMs = 0;
+    std::vector<double> pendingSince;
+    // The keys that reached it, as "message,key".
+    std::vector<std::string> keys;
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).
@@ -97,5 +104,21 @@ void SetMonitorRect(RECT rect);
 void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
+
+// A real window of the test's (whose procedure runs) takes the main window's place and name.
+void AdoptMainWindow(HWND real);
+// Called after each call at which Veilcast waits and lets sent messages in (a pause, a question
+// to another program, a cross-thread show command, the menu's loop), with the call's text.
+void OnEveryWait(std::function<void(const std::string&)> observer);
+// A key typed now goes to the foreground window: to Veilcast's queue when its main window has
+// the foreground, else straight to that window.
+void TypeKey(UINT message, WPARAM key);
+// Keys typed to Veilcast and not yet taken out of its queue.
+size_t KeysWaitingForVeilcast();
+// Every program carries out what it was posted, as it does once Veilcast is gone.
+void RunEveryProgram();
+// Whether a tray menu is open now: TrackMenu runs the hooks of its call while it is open, and
+// returns once they are done or CloseMenus was called.
+bool MenuOpen();
 
 }  // namespace fake

@@ -69,9 +69,9 @@ TEST_F(BasicTrayTest, WinHIsHeldWhereTheSystemRefusesTheNoRepeatFlag) {
 
 TEST_F(BasicTrayTest, TheEndOfTheSessionShowsAHiddenSlideShow) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
-    basic::OnEndSession(FALSE);
+    basic::OnEndSession(g_mainWindow, FALSE);
     EXPECT_FALSE(fake::At(show).visible);
-    basic::OnEndSession(TRUE);
+    basic::OnEndSession(g_mainWindow, TRUE);
     EXPECT_TRUE(fake::At(show).visible);
 }
 

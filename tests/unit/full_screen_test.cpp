@@ -292,7 +292,7 @@ TEST_F(FullScreenTest, ARestartReadsTheRecordAndItsExitShowsTheWindow) {
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();
     EXPECT_EQ(fake::Actions(),
-              (Calls{"ShowWindowAsync(browser,5)", "SetForegroundWindow(browser)"}));
+              (Calls{"ShowWindowAsync(browser,5)", "Sleep(5)", "SetForegroundWindow(browser)"}));
     EXPECT_FALSE(Remembered());
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();

@@ -157,9 +157,11 @@ TEST_F(MonitorsTest, EachShowFirstBringsTheSlideShowOntoAMonitor) {
         } else {
             ShowSlideShowIfHidden(show);
         }
-        // Basic shows it at once; the exit asks without waiting.
-        const std::string show = road[0] == 'B' ? "ShowWindow(show,5)" : "ShowWindowAsync(show,5)";
-        EXPECT_EQ(fake::Actions(), Join({kMovedOntoLaptop, {show, "SetForegroundWindow(show)"}}));
+        // Basic shows it at once; the exit asks without waiting, and its program shows it at
+        // Veilcast's first pause.
+        const Calls show = road[0] == 'B' ? Calls{"ShowWindow(show,5)"}
+                                          : Calls{"ShowWindowAsync(show,5)", "Sleep(5)"};
+        EXPECT_EQ(fake::Actions(), Join({kMovedOntoLaptop, show, {"SetForegroundWindow(show)"}}));
     }
 }
 

@@ -74,16 +74,18 @@ TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheForegroundToTheDesktop)
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    EXPECT_EQ(fake::Actions(), Join({{"ShowWindowAsync(frame,7)", "RaiseTimerResolution()"},
-                                     kPlacement,
-                                     kFadeInPreparation,
-                                     FadeSteps(kFadeInAlphas),
-                                     {"ShowWindowAsync(show,0)", "SetForegroundWindow(desktop)"},
-                                     FadeSteps(kFadeOutAlphas),
-                                     {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+    EXPECT_EQ(ActionsWithoutWaits(),
+              Join({{"ShowWindowAsync(frame,7)", "RaiseTimerResolution()"},
+                    kPlacement,
+                    kFadeInPreparation,
+                    FadeSteps(kFadeInAlphas),
+                    {"ShowWindowAsync(show,0)", "SetForegroundWindow(desktop)"},
+                    FadeSteps(kFadeOutAlphas),
+                    {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
     EXPECT_FALSE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(frame).minimised);
-    EXPECT_EQ(fake::Now(), 960u);
+    // The two fades, and the first short wait, in which the slide show's program hid it.
+    EXPECT_EQ(fake::Now(), 965u);
 }
 
 // Whatever came before (a hide, a restart of Veilcast, another slide show), the curtain is put
@@ -103,14 +105,15 @@ TEST_F(ToggleTest, ShowPlacesTheCurtainOverTheSlideShowAndForegroundsIt) {
         EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
         // The slide show takes the foreground behind the curtain, which stays above it, top-most
         // slide show or not, through the whole fade-out.
-        EXPECT_EQ(fake::Actions(), Join({{"RaiseTimerResolution()"},
-                                         kPlacement,
-                                         kFadeInPreparation,
-                                         FadeSteps(kFadeInAlphas),
-                                         {"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"},
-                                         FadeSteps(kFadeOutAlphas, true),
-                                         {"ShowWindow(main,0)", "SetForegroundWindow(show)",
-                                          "RestoreTimerResolution()"}}));
+        EXPECT_EQ(ActionsWithoutWaits(),
+                  Join({{"RaiseTimerResolution()"},
+                        kPlacement,
+                        kFadeInPreparation,
+                        FadeSteps(kFadeInAlphas),
+                        {"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"},
+                        FadeSteps(kFadeOutAlphas, true),
+                        {"ShowWindow(main,0)", "SetForegroundWindow(show)",
+                         "RestoreTimerResolution()"}}));
         EXPECT_TRUE(fake::At(show).visible);
     }
 }
@@ -226,7 +229,8 @@ TEST_F(ToggleTest, ExitRestoresAMinimisedHiddenSlideShow) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     fake::At(show).minimised = true;
     ShowSlideShowIfHidden(FindSlideShowWindow());
-    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindowAsync(show,9)", "SetForegroundWindow(show)"}));
+    EXPECT_EQ(ActionsWithoutWaits(),
+              (Calls{"ShowWindowAsync(show,9)", "SetForegroundWindow(show)"}));
     EXPECT_FALSE(fake::At(show).minimised);
 }
 
@@ -399,7 +403,9 @@ TEST_F(ToggleTest, APdfDeckSwitchesLikeASlideShowAndNoFrameIsMinimisedForIt) {
 TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
     ShowSlideShowIfHidden(FindSlideShowWindow());
-    EXPECT_EQ(fake::Actions(), (Calls{"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"}));
+    // Its program shows it at Veilcast's first pause, and only then does it get the foreground.
+    EXPECT_EQ(fake::Actions(),
+              (Calls{"ShowWindowAsync(show,5)", "Sleep(5)", "SetForegroundWindow(show)"}));
     EXPECT_TRUE(fake::At(show).visible);
 
     fake::ClearCalls();

@@ -339,42 +339,51 @@ TEST_F(RefusedHotkeyTest, NoRetryWhileTheDialogHasTheHotkeyUnregistered) {
     EXPECT_STREQ(LastAdd().szTip, L"Veilcast (Hotkey Win + Shift + H is not available)");
 }
 
-// Messages that other programs send while the switch waits on the slide show: two presses and
-// a close each wait until the switch is over, then come in their order.
-TEST_F(TrayShellTest, MessagesSentDuringASwitchAreHandledAfterItInTheirOrder) {
-    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
-    LRESULT mayEnd = FALSE;
-    fake::WhenCalled("ShowWindowAsync(show,0)", [&] {
-        mayEnd = SendMessageW(g_mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+// Messages that other programs send while the switch waits on the slide show wait until it is
+// over, then come in their order; a close among them drops the presses, which would only delay
+// the end (an installer gives up after 15 s).
+TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresses) {
+    for (bool close : {false, true}) {
+        SCOPED_TRACE(close ? "two presses and a close" : "two presses");
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+        LRESULT mayEnd = FALSE;
+        fake::WhenCalled("ShowWindowAsync(show,0)", [&] {
+            mayEnd = SendMessageW(g_mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            if (close) SendMessageW(g_mainWindow, WM_CLOSE, 0, 0);
+            fake::Record("sent");
+        });
+        fake::ClearCalls();
+        fake::ShellCalls().clear();
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
-        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
-        SendMessageW(g_mainWindow, WM_CLOSE, 0, 0);
-        fake::Record("sent");
-    });
-    fake::ClearCalls();
-    fake::ShellCalls().clear();
-    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
-    EXPECT_EQ(mayEnd, TRUE) << "the question is answered at once";
-    EXPECT_FALSE(IsWindow(g_mainWindow));
-    EXPECT_TRUE(fake::At(show).visible) << "the close shows the slide show, as at rest";
+        EXPECT_EQ(mayEnd, TRUE) << "the question is answered at once";
+        EXPECT_EQ(IsWindow(g_mainWindow) == FALSE, close);
+        EXPECT_EQ(fake::At(show).visible, close) << "hidden, shown and hidden; or shown at the end";
 
-    // After the messages were sent: the switch ended first (the curtain hidden), then the
-    // presses showed and hid the slide show, each with a whole switch, and the close showed it.
-    Calls actions = fake::Actions();
-    auto sent = std::find(actions.begin(), actions.end(), "sent");
-    ASSERT_NE(sent, actions.end());
-    Calls after;
-    for (auto call = sent + 1; call != actions.end(); ++call) {
-        if (call->rfind("ShowWindow", 0) == 0 || call->rfind("NotifyShell", 0) == 0) {
-            after.push_back(*call);
+        // After the messages were sent: the switch ended first (the curtain hidden), then the
+        // presses showed and hid the slide show, each with a whole switch; or the close showed
+        // it at once.
+        Calls actions = fake::Actions();
+        auto sent = std::find(actions.begin(), actions.end(), "sent");
+        ASSERT_NE(sent, actions.end());
+        Calls after;
+        for (auto call = sent + 1; call != actions.end(); ++call) {
+            if (call->rfind("ShowWindow", 0) == 0 || call->rfind("NotifyShell", 0) == 0) {
+                after.push_back(*call);
+            }
         }
-    }
-    EXPECT_EQ(after, (Calls{"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
-                            "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
-                            "ShowWindow(?,0)", "ShowWindowAsync(show,5)", "NotifyShell(delete)"}));
-    // Nothing was added to the tray for a program that was ending.
-    for (const fake::ShellCall& call : fake::ShellCalls()) {
-        EXPECT_NE(call.message, static_cast<DWORD>(NIM_ADD));
+        const Calls twoPresses = {"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
+                                  "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
+                                  "ShowWindow(?,0)"};
+        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,5)",
+                                      "NotifyShell(delete)"};
+        EXPECT_EQ(after, close ? pressesDropped : twoPresses);
+        // Nothing was added to the tray for a program that was ending.
+        for (const fake::ShellCall& call : fake::ShellCalls()) {
+            if (close) EXPECT_NE(call.message, static_cast<DWORD>(NIM_ADD));
+        }
+        fake::At(show).exists = false;
     }
 }
 

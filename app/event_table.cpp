@@ -1,0 +1,114 @@
+#include "app/event_table.h"
+
+#include "app/app_state.h"
+#include "app/resource.h"
+
+namespace {
+
+constexpr Reaction H = Reaction::Handle;
+constexpr Reaction W = Reaction::Wait;
+constexpr Reaction W1 = Reaction::WaitOnce;
+constexpr Reaction D = Reaction::Drop;
+constexpr Reaction Y = Reaction::AnswerYes;
+constexpr Reaction MW = Reaction::CloseMenuAndWait;
+constexpr Reaction MH = Reaction::CloseMenuAndHandle;
+constexpr Reaction CO = Reaction::CallOffAndWait;
+constexpr Reaction AW = Reaction::AskBackAndWait;
+constexpr Reaction AB = Reaction::AskBack;
+
+constexpr int kEvents = static_cast<int>(ShellEvent::Count);
+constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
+
+// One row a phase, one column an event, in the order of their enumerations. A switch lets in
+// only what other threads send; what it keeps waits for its end, so that nothing stops it
+// half-way and no menu or dialog runs inside it. An end comes before anything that would delay
+// it. The session's end may be the last thing the program does: whatever is hidden is asked
+// back before it returns.
+// clang-format off
+constexpr Reaction kTable[kPhases][kEvents] = {
+    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Quit Second Taskbar Display Other
+    /* Idle */          {H,  H,  H, H,  H,  H,  H, H,  H, H, H, H, H, H},
+    /* Starting */      {W,  W1, H, W,  W,  W,  Y, CO, D, W, H, H, H, H},
+    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, W, H, H, H, H},
+    /* HideFadingIn */  {W,  W1, H, W,  W,  W,  Y, CO, D, W, H, H, H, H},
+    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
+    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, W, H, H, H, H},
+    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, W, H, H, H, H},
+    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, D, H, H},
+};
+// clang-format on
+
+const char* const kPhaseNames[kPhases] = {
+    "Idle",          "Starting",    "CalledOff",        "HideFadingIn",
+    "HideAsked",     "HideWaiting", "HideLastQuestion", "HideFadingOut",
+    "ShowFadingIn",  "ShowAsked",   "ShowWaiting",      "ShowLastQuestion",
+    "ShowFadingOut", "MenuOpen",    "SessionEnding",    "Ending"};
+const char* const kEventNames[kEvents] = {
+    "Press",         "TrayMenuPress",   "TrayOtherPress", "Exit",          "Close",
+    "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "Quit",
+    "SecondStart",   "NewTaskbar",      "DisplayChange",  "Other"};
+
+}  // namespace
+
+ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_HOTKEY:
+        return ShellEvent::Press;
+    case WM_TRAYNOTIFY:
+        return lParam == WM_RBUTTONDOWN ? ShellEvent::TrayMenuPress : ShellEvent::TrayOtherPress;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == CMD_EXIT) return ShellEvent::Exit;
+        if (LOWORD(wParam) == CMD_CONFIGURATION) return ShellEvent::Configuration;
+        return ShellEvent::Other;
+    case WM_CLOSE:
+        return ShellEvent::Close;
+    case WM_QUERYENDSESSION:
+        return ShellEvent::QueryEndSession;
+    case WM_ENDSESSION:
+        return wParam ? ShellEvent::SessionEnds : ShellEvent::SessionGoesOn;
+    case WM_QUIT:
+        return ShellEvent::Quit;
+    case WM_REFRESHTRAY:
+        return ShellEvent::SecondStart;
+    case WM_DISPLAYCHANGE:
+        return ShellEvent::DisplayChange;
+    }
+    // A registered number, so it cannot be a case label.
+    if (message == WM_TASKBARCREATED) return ShellEvent::NewTaskbar;
+    return ShellEvent::Other;
+}
+
+Reaction ReactionTo(SwitchPhase phase, ShellEvent event) {
+    int row = static_cast<int>(phase);
+    int column = static_cast<int>(event);
+    if (row < 0 || row >= kPhases || column < 0 || column >= kEvents) return Reaction::Handle;
+    return kTable[row][column];
+}
+
+bool EndsTheProgram(ShellEvent event) {
+    return event == ShellEvent::Exit || event == ShellEvent::Close ||
+           event == ShellEvent::SessionEnds || event == ShellEvent::Quit;
+}
+
+bool GivesWayToAnEnd(ShellEvent event) {
+    return event == ShellEvent::Press || event == ShellEvent::TrayMenuPress ||
+           event == ShellEvent::Configuration;
+}
+
+const char* PhaseName(SwitchPhase phase) {
+    int row = static_cast<int>(phase);
+    return row >= 0 && row < kPhases ? kPhaseNames[row] : "?";
+}
+
+const char* EventName(ShellEvent event) {
+    int column = static_cast<int>(event);
+    return column >= 0 && column < kEvents ? kEventNames[column] : "?";
+}

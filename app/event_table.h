@@ -1,0 +1,50 @@
+// What each outside event does in each phase: one table, read by the window procedure.
+#pragma once
+
+#include <windows.h>
+
+#include "app/switch_phase.h"
+
+enum class ShellEvent {
+    Press,           // the hotkey
+    TrayMenuPress,   // the right button on the icon
+    TrayOtherPress,  // any other use of the icon
+    Exit,            // the menu's Exit
+    Close,           // WM_CLOSE, an installer's say
+    Configuration,   // the menu's Configuration
+    QueryEndSession,
+    SessionEnds,    // WM_ENDSESSION(TRUE): the process may end as soon as it returns
+    SessionGoesOn,  // WM_ENDSESSION(FALSE)
+    Quit,           // WM_QUIT from outside; the message loop takes it
+    SecondStart,    // WM_REFRESHTRAY
+    NewTaskbar,     // "TaskbarCreated"
+    DisplayChange,
+    Other,  // everything else: as at rest
+    Count
+};
+
+enum class Reaction {
+    Handle,  // as at rest, now
+    Wait,    // kept, and handed over in order once the switch or the menu is over
+    // Kept once: a second of its kind is dropped, so at most one menu opens after a switch.
+    WaitOnce,
+    Drop,
+    AnswerYes,         // WM_QUERYENDSESSION: the session may end; what is hidden is shown then
+    CloseMenuAndWait,  // the menu gives way, and the event comes once it has closed
+    CloseMenuAndHandle,
+    // The session ends before the hide was asked: it never will be; whatever is hidden is asked
+    // back now, without waiting, and the rest of the end comes after the switch.
+    CallOffAndWait,
+    // The session ends once the slide show was asked: it is asked back now, as is whatever else
+    // is hidden, and the rest of the end comes after the switch.
+    AskBackAndWait,
+    AskBack,  // the same while the program ends: nothing comes after
+};
+
+ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam);
+Reaction ReactionTo(SwitchPhase phase, ShellEvent event);
+// An end that waits drops what would only delay it: presses, menus and the dialog.
+bool EndsTheProgram(ShellEvent event);
+bool GivesWayToAnEnd(ShellEvent event);
+const char* PhaseName(SwitchPhase phase);
+const char* EventName(ShellEvent event);

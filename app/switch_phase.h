@@ -1,0 +1,23 @@
+// Where the program stands: at rest, in one phase of a switch, in the tray menu, or ending.
+// What an outside event does depends on nothing else (app/event_table.cpp).
+#pragma once
+
+enum class SwitchPhase {
+    Idle,
+    Starting,          // the press is taken: the slide show is looked up and asked if it answers
+    CalledOff,         // the session ended before anything was asked: the switch stops there
+    HideFadingIn,      // the curtain comes; the hide is not asked yet
+    HideAsked,         // the hide goes out to the slide show's program
+    HideWaiting,       // until the deadline, for the slide show to go
+    HideLastQuestion,  // the deadline passed: does its program still answer, and did it hide?
+    HideFadingOut,
+    ShowFadingIn,
+    ShowAsked,
+    ShowWaiting,
+    ShowLastQuestion,
+    ShowFadingOut,
+    MenuOpen,       // the tray menu runs a loop of its own
+    SessionEnding,  // the session ends: what is hidden is asked back, the program stays
+    Ending,         // the main window is destroyed: what is hidden is asked back
+    Count
+};
