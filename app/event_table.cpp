@@ -22,15 +22,15 @@ constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
 // One row a phase, one column an event, in the order of their enumerations. A switch lets in
 // only what other threads send; what it keeps waits for its end, so that nothing stops it
 // half-way and no menu or dialog runs inside it. An end comes before anything that would delay
-// it. The session's end may be the last thing the program does: whatever is hidden is asked
-// back before it returns.
+// it: one that comes before the hide was asked calls the switch off. The session's end may be
+// the last thing the program does: whatever is hidden is asked back before it returns.
 // clang-format off
 constexpr Reaction kTable[kPhases][kEvents] = {
     //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Quit Second Taskbar Display Other
     /* Idle */          {H,  H,  H, H,  H,  H,  H, H,  H, H, H, H, H, H},
-    /* Starting */      {W,  W1, H, W,  W,  W,  Y, CO, D, W, H, H, H, H},
+    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, W, H, H, H, H},
     /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, W, H, H, H, H},
-    /* HideFadingIn */  {W,  W1, H, W,  W,  W,  Y, CO, D, W, H, H, H, H},
+    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, W, H, H, H, H},
     /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
     /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
     /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},

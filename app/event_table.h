@@ -32,8 +32,8 @@ enum class Reaction {
     AnswerYes,         // WM_QUERYENDSESSION: the session may end; what is hidden is shown then
     CloseMenuAndWait,  // the menu gives way, and the event comes once it has closed
     CloseMenuAndHandle,
-    // The session ends before the hide was asked: it never will be; whatever is hidden is asked
-    // back now, without waiting, and the rest of the end comes after the switch.
+    // An end before the hide was asked: it never will be; whatever is hidden is asked back now,
+    // without waiting, and the end itself comes after the switch.
     CallOffAndWait,
     // The session ends once the slide show was asked: it is asked back now, as is whatever else
     // is hidden, and the rest of the end comes after the switch.

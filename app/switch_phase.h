@@ -5,7 +5,7 @@
 enum class SwitchPhase {
     Idle,
     Starting,          // the press is taken: the slide show is looked up and asked if it answers
-    CalledOff,         // the session ended before anything was asked: the switch stops there
+    CalledOff,         // an end came before the hide was asked: the switch stops there
     HideFadingIn,      // the curtain comes; the hide is not asked yet
     HideAsked,         // the hide goes out to the slide show's program
     HideWaiting,       // until the deadline, for the slide show to go

@@ -36,6 +36,8 @@ static void PlaceCurtainOver(HWND slideShow) {
 // wakes up.
 static bool AnswersAfterAll(HWND slideShow, int undoCommand) {
     if (platform::AnswersWithin(slideShow, kStillAnsweringMs)) return true;
+    // A program about to end leaves the slide show asked to come back, never hidden again.
+    if (EndIsWaiting()) undoCommand = ShowCommandFor(slideShow);
     platform::ShowWindowAsync(slideShow, undoCommand);
     return false;
 }
@@ -58,7 +60,7 @@ static SwitchOutcome FadeOutAfterAHide(SwitchOutcome outcome, bool hidden) {
 static SwitchOutcome HideSlideShow(HWND slideShow) {
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
-    // The session ended during the fade-in: the slide show stays as it is.
+    // The program or the session ends: the slide show stays as it is.
     if (!MoveSwitchTo(SwitchPhase::HideAsked)) {
         FadeOverlay(false);
         return SwitchOutcome::Done;
@@ -141,13 +143,14 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
         return SwitchOutcome::NotAnswering;
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
-    // The session ended while the program was asked: nothing is switched.
+    // The program or the session ended while the slide show was asked: nothing is switched.
     if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
     MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
+    HWND keyboardBefore = platform::GetForegroundWindow();
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
         // Nothing else could find it again once hidden.
@@ -162,6 +165,12 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     }
     // Keys typed to the curtain during a hide, or a show that failed, reach nobody.
     DropTypedKeys();
+    // A switch that could not be made leaves the keyboard where it was, not with the hidden
+    // curtain; the desktop has it when that window has gone.
+    if (platform::GetForegroundWindow() == g_mainWindow) {
+        platform::SetForegroundWindow(
+            platform::IsWindow(keyboardBefore) ? keyboardBefore : platform::GetDesktopWindow());
+    }
     platform::RestoreTimerResolution();
     return outcome;
 }

@@ -16,8 +16,9 @@ void ShowTrayMenu(HWND window) {
     DestroyMenu(menu);
     // A menu left with Escape leaves the keyboard with this hidden window: it goes back to the
     // program that had it, the slide show perhaps.
-    if (platform::GetForegroundWindow() == window && previous && previous != window) {
-        platform::SetForegroundWindow(previous);
+    if (platform::GetForegroundWindow() == window && previous != window) {
+        platform::SetForegroundWindow(platform::IsWindow(previous) ? previous
+                                                                   : platform::GetDesktopWindow());
     }
 }
 

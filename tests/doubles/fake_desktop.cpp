@@ -30,6 +30,7 @@ RECT g_monitor = {0, 0, 1024, 768};
 bool g_direct3DFullScreen = false;
 HWND g_adoptedMain = nullptr;
 std::function<void(const std::string&)> g_waitObserver;
+std::function<void(const std::string&)> g_callObserver;
 std::vector<MSG> g_typedToVeilcast;
 bool g_menuOpen = false;
 // While a hook runs, Veilcast is inside a call to another program, which answers that first.
@@ -76,6 +77,7 @@ std::string Narrow(const wchar_t* text) {
 
 void Log(const std::string& call) {
     g_calls.push_back(call);
+    if (g_callObserver) g_callObserver(call);
     ++g_hookDepth;
     for (size_t i = 0; i < g_whenCalled.size(); ++i) {
         auto& hook = g_whenCalled[i];
@@ -170,6 +172,7 @@ void Reset() {
     g_direct3DFullScreen = false;
     g_adoptedMain = nullptr;
     g_waitObserver = nullptr;
+    g_callObserver = nullptr;
     g_typedToVeilcast.clear();
     g_menuOpen = false;
     // A switch run straight from a test leaves its last phase behind.
@@ -221,7 +224,12 @@ void AdoptMainWindow(HWND real) { g_adoptedMain = real; }
 void OnEveryWait(std::function<void(const std::string&)> observer) {
     g_waitObserver = std::move(observer);
 }
+void OnEveryCall(std::function<void(const std::string&)> observer) {
+    g_callObserver = std::move(observer);
+}
 void TypeKey(UINT message, WPARAM key) {
+    // An open menu's loop takes the keyboard for itself.
+    if (g_menuOpen) return;
     Window* target = Find(g_foreground);
     if (target == &g_windows[0]) {
         MSG typed = {};

@@ -110,8 +110,10 @@ void AdoptMainWindow(HWND real);
 // Called after each call at which Veilcast waits and lets sent messages in (a pause, a question
 // to another program, a cross-thread show command, the menu's loop), with the call's text.
 void OnEveryWait(std::function<void(const std::string&)> observer);
+// Called after every call is recorded (before its hooks), with the call's text.
+void OnEveryCall(std::function<void(const std::string&)> observer);
 // A key typed now goes to the foreground window: to Veilcast's queue when its main window has
-// the foreground, else straight to that window.
+// the foreground, else straight to that window; an open menu takes it for itself.
 void TypeKey(UINT message, WPARAM key);
 // Keys typed to Veilcast and not yet taken out of its queue.
 size_t KeysWaitingForVeilcast();

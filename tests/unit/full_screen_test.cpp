@@ -183,6 +183,12 @@ TEST_F(FullScreenTest, TheRecordIsWrittenBeforeTheHideAndGoesOnceShown) {
     EXPECT_EQ(RememberedHiddenWindow(), nullptr);
 }
 
+// What the press read to find its window: the calls before the switch itself begins.
+Calls CallsBeforeTheSwitch() {
+    const Calls& calls = fake::Calls();
+    return Calls(calls.begin(), std::find(calls.begin(), calls.end(), "RaiseTimerResolution()"));
+}
+
 TEST_F(FullScreenTest, TheRememberedWindowComesBackBeforeAnyRuleLooks) {
     HWND window = AddFullScreenWindow();
     ToggleSlideShow();
@@ -194,10 +200,10 @@ TEST_F(FullScreenTest, TheRememberedWindowComesBackBeforeAnyRuleLooks) {
     EXPECT_TRUE(fake::At(window).visible);
     EXPECT_TRUE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(other).visible);
-    const Calls& calls = fake::Calls();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 0)
+    Calls looked = CallsBeforeTheSwitch();
+    EXPECT_EQ(std::count(looked.begin(), looked.end(), "EnumTopLevelWindows()"), 0)
         << "no rule looked";
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetForegroundWindow()"), 0);
+    EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetForegroundWindow()"), 0);
 }
 
 TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
@@ -214,8 +220,8 @@ TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
         EXPECT_FALSE(fake::At(show).visible);
         EXPECT_TRUE(fake::At(window).visible);
         EXPECT_FALSE(Remembered());
-        const Calls& calls = fake::Calls();
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "GetForegroundWindow()"), 0);
+        Calls looked = CallsBeforeTheSwitch();
+        EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetForegroundWindow()"), 0);
     }
 }
 

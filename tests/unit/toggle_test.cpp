@@ -278,14 +278,18 @@ TEST_F(ToggleTest, ASlideShowThatGoesAwayWhileAskedIsNoSlideShow) {
 TEST_F(ToggleTest, AHideWithoutEffectKeepsTheForegroundFadesOutAndIsReported) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
     fake::At(show).refusesHide = true;
+    fake::SetForeground(show);
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
-    EXPECT_EQ(ActionsWithoutWaits(), Join({{"RaiseTimerResolution()"},
-                                           kPlacement,
-                                           kFadeInPreparation,
-                                           FadeSteps(kFadeInAlphas),
-                                           {"ShowWindowAsync(show,0)"},
-                                           FadeSteps(kFadeOutAlphas),
-                                           {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+    // The keyboard goes back to the slide show, which is still there.
+    EXPECT_EQ(
+        ActionsWithoutWaits(),
+        Join({{"RaiseTimerResolution()"},
+              kPlacement,
+              kFadeInPreparation,
+              FadeSteps(kFadeInAlphas),
+              {"ShowWindowAsync(show,0)"},
+              FadeSteps(kFadeOutAlphas),
+              {"ShowWindow(main,0)", "SetForegroundWindow(show)", "RestoreTimerResolution()"}}));
     // Its program still answers after the deadline: it refused.
     const Calls& calls = fake::Calls();
     auto hide = std::find(calls.begin(), calls.end(), "ShowWindowAsync(show,0)");
@@ -304,6 +308,8 @@ TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
         SCOPED_TRACE(visible ? "hide" : "show");
         HWND show = fake::AddWindow("show", L"screenClass", L"Deck", visible);
         fake::At(show).hangsBefore = "ShowWindowAsync";
+        HWND keyboard = visible ? show : fake::Desktop();
+        fake::SetForeground(keyboard);
         fake::ClearCalls();
         DWORD before = fake::Now();
         EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
@@ -316,7 +322,9 @@ TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
         EXPECT_EQ(Calls(sent + 1, actions.end()),
                   Join({{"ShowWindowAsync(show," + std::to_string(undo) + ")"},
                         FadeSteps(kFadeOutAlphas),
-                        {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+                        {"ShowWindow(main,0)",
+                         std::string("SetForegroundWindow(") + (visible ? "show" : "desktop") + ")",
+                         "RestoreTimerResolution()"}}));
         // The fade-in, the deadline, the last question, the fade-out.
         EXPECT_EQ(fake::Now() - before, 480u + 500u + 100u + 480u);
         EXPECT_EQ(fake::At(show).visible, visible);

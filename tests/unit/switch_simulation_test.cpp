@@ -1,0 +1,568 @@
+// Every outside event at every moment: the real window procedure, a real main window and the
+// scripted desktop, with the slide show's program idle, slow, busy, waking late, refusing or
+// closed. Each run injects one event at one phase and then checks what must always hold.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/deferred_messages.h"
+#include "app/event_table.h"
+#include "app/main_window.h"
+#include "app/resource.h"
+#include "doubles/fake_desktop.h"
+#include "doubles/recording_shell.h"
+#include "switching/hidden_window_record.h"
+#include "tray/presenter_notice.h"
+
+namespace {
+
+enum class Kind { SlideShow, FullScreen };
+enum class Program {
+    Idle,
+    Slow,
+    BusyFromTheStart,
+    BusyAfterTheQuestion,
+    WakesAtTheLastQuestion,
+    Refusing,
+    ClosedMeanwhile
+};
+// What starts the run: a press that hides, one that shows, the tray menu, Exit or the
+// session's end (the last four with the slide show hidden).
+enum class Trigger { HidePress, ShowPress, TrayMenu, Exit, SessionEnd };
+enum class Injected {
+    Press,
+    TrayMenuPress,
+    TrayOtherPress,
+    Exit,
+    Close,
+    Configuration,
+    QueryEndSession,
+    SessionEnds,
+    SessionGoesOn,
+    Quit,
+    SecondStart,
+    NewTaskbar,
+    DisplayChange,
+    KeyTyped
+};
+
+struct Moment {
+    Trigger trigger;
+    SwitchPhase phase;
+};
+
+const Moment kMoments[] = {
+    {Trigger::HidePress, SwitchPhase::Starting},
+    {Trigger::HidePress, SwitchPhase::HideFadingIn},
+    {Trigger::HidePress, SwitchPhase::HideAsked},
+    {Trigger::HidePress, SwitchPhase::HideWaiting},
+    {Trigger::HidePress, SwitchPhase::HideLastQuestion},
+    {Trigger::HidePress, SwitchPhase::HideFadingOut},
+    {Trigger::ShowPress, SwitchPhase::Starting},
+    {Trigger::ShowPress, SwitchPhase::ShowFadingIn},
+    {Trigger::ShowPress, SwitchPhase::ShowAsked},
+    {Trigger::ShowPress, SwitchPhase::ShowWaiting},
+    {Trigger::ShowPress, SwitchPhase::ShowLastQuestion},
+    {Trigger::ShowPress, SwitchPhase::ShowFadingOut},
+    {Trigger::TrayMenu, SwitchPhase::MenuOpen},
+    {Trigger::Exit, SwitchPhase::Ending},
+    {Trigger::SessionEnd, SwitchPhase::SessionEnding},
+};
+const Program kPrograms[] = {Program::Idle,
+                             Program::Slow,
+                             Program::BusyFromTheStart,
+                             Program::BusyAfterTheQuestion,
+                             Program::WakesAtTheLastQuestion,
+                             Program::Refusing,
+                             Program::ClosedMeanwhile};
+const char* const kProgramNames[] = {"idle",
+                                     "slow",
+                                     "busy from the start",
+                                     "busy after the question",
+                                     "wakes at the last question",
+                                     "refusing",
+                                     "closed meanwhile"};
+const Injected kInjected[] = {Injected::Press,           Injected::TrayMenuPress,
+                              Injected::TrayOtherPress,  Injected::Exit,
+                              Injected::Close,           Injected::Configuration,
+                              Injected::QueryEndSession, Injected::SessionEnds,
+                              Injected::SessionGoesOn,   Injected::Quit,
+                              Injected::SecondStart,     Injected::NewTaskbar,
+                              Injected::DisplayChange,   Injected::KeyTyped};
+const char* const kInjectedNames[] = {"press",
+                                      "three tray right-presses",
+                                      "tray left-press",
+                                      "Exit",
+                                      "WM_CLOSE",
+                                      "Configuration",
+                                      "WM_QUERYENDSESSION",
+                                      "the session's end",
+                                      "WM_ENDSESSION(FALSE)",
+                                      "WM_QUIT",
+                                      "a second start",
+                                      "a new taskbar",
+                                      "a display change",
+                                      "Page Down typed"};
+
+const wchar_t kNotAnswering[] = L"does not respond";
+const wchar_t kNotHidden[] = L"could not be hidden";
+
+bool IsHidePhase(SwitchPhase phase) {
+    return phase >= SwitchPhase::HideFadingIn && phase <= SwitchPhase::HideFadingOut;
+}
+bool IsShowPhase(SwitchPhase phase) {
+    return phase >= SwitchPhase::ShowFadingIn && phase <= SwitchPhase::ShowFadingOut;
+}
+
+// What the window shows once its program has carried out all it was asked.
+bool VisibleOnceItRuns(const fake::Window& window) {
+    bool visible = window.visible;
+    for (int command : window.pending) {
+        if (command != SW_HIDE) {
+            visible = true;
+        } else if (!window.refusesHide) {
+            visible = false;
+        }
+    }
+    return visible;
+}
+
+// The end of one faded switch, and what the presenter was told about it.
+struct SwitchSeen {
+    SwitchPhase phase;
+    bool endWaiting;
+    bool exists;
+    bool visibleOnceItRuns;
+    bool visibleNow;
+    std::wstring warning;
+};
+
+// A dialog opened in a run is cancelled as soon as it exists.
+LRESULT CALLBACK CancelDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) {
+        wchar_t className[16] = L"";
+        GetClassNameW(reinterpret_cast<HWND>(wParam), className, 16);
+        if (lstrcmpW(className, L"#32770") == 0) {
+            fake::Record("DialogOpened");
+            PostMessageW(reinterpret_cast<HWND>(wParam), WM_COMMAND, IDCANCEL, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+class SwitchSimulation : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        HINSTANCE instance = GetModuleHandleW(nullptr);
+        LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
+        lstrcpyW(g_classNameText, L"VEILCAST_SIMULATION");
+        RegisterMainClass(instance);
+    }
+    static void TearDownTestSuite() {
+        UnregisterClassW(g_classNameText, GetModuleHandleW(nullptr));
+    }
+    void SetUp() override {
+        hook_ = SetWindowsHookExW(WH_CBT, CancelDialogs, nullptr, GetCurrentThreadId());
+    }
+    void TearDown() override { UnhookWindowsHookEx(hook_); }
+
+    HHOOK hook_ = nullptr;
+};
+
+class SimulatedRun {
+public:
+    SimulatedRun(Kind kind, Moment moment, Program program, Injected injected)
+        : kind_(kind), moment_(moment), program_(program), injected_(injected) {
+        char text[200];
+        std::snprintf(text, sizeof(text), "%s, %s %s, program %s, %s",
+                      kind == Kind::SlideShow ? "slide show" : "full-screen window",
+                      PhaseName(moment.phase), TriggerName(), kProgramNames[Index(program)],
+                      kInjectedNames[Index(injected)]);
+        where_ = text;
+    }
+
+    // False when the run could not start as scripted.
+    bool Go() {
+        fake::Reset();
+        fake::ShellCalls().clear();
+        if (!StartInstance(GetModuleHandleW(nullptr))) return false;
+        fake::AdoptMainWindow(g_mainWindow);
+        ForgetHiddenWindow();
+        if (!FullScreenRuleOn()) return false;
+        AddSlideShow();
+        if (moment_.trigger != Trigger::HidePress) {
+            // As after a press that went as usual.
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            fake::RunEveryProgram();
+            if (fake::At(show_).visible) return false;
+        }
+        ScriptTheProgram();
+        fake::OnEveryWait([this](const std::string& call) { AtAWait(call); });
+        fake::OnEveryCall([this](const std::string& call) { AtACall(call); });
+        start_ = fake::Calls().size();
+        Start();
+        PumpMessages();
+        fake::OnEveryWait(nullptr);
+        fake::OnEveryCall(nullptr);
+        return true;
+    }
+
+    bool WasInjected() const { return injectedAt_ != 0; }
+    const std::string& Where() const { return where_; }
+
+    // What must always hold; each broken rule is one line.
+    std::vector<std::string> Broken() {
+        std::vector<std::string> broken = broken_;
+        auto rule = [&broken](bool holds, const char* text) {
+            if (!holds) broken.push_back(text);
+        };
+        const fake::Window& show = fake::At(show_);
+        bool alive = IsWindow(g_mainWindow) != FALSE;
+        bool endAsked =
+            WasInjected() && (injected_ == Injected::Exit || injected_ == Injected::Close ||
+                              injected_ == Injected::Quit);
+        bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
+                            (WasInjected() && injected_ == Injected::SessionEnds);
+        rule(!endAsked || !alive, "the program still runs after an end was asked");
+        bool anyEnd = endAsked || sessionEnded;
+        size_t endFrom = moment_.trigger == Trigger::SessionEnd ? start_ : injectedAt_;
+        // A quit waits in the queue, unseen, while the switch it came in goes on.
+        size_t runningOn = Injected::Quit == injected_ && moment_.phase == SwitchPhase::Starting;
+        rule(!anyEnd || Count("RaiseTimerResolution()", endFrom) <= runningOn,
+             "a switch ran after an end was asked");
+        // Windows may end the process at any moment once the session's end was answered.
+        rule(!sessionEnded || Count("ShowWindowAsync(show,0)", endFrom) == 0,
+             "the slide show was asked to hide after the session's end");
+        rule(moment_.trigger != Trigger::Exit || !alive, "Exit did not end the program");
+
+        size_t menus = Count("TrackMenu(", start_);
+        size_t first = moment_.trigger == Trigger::TrayMenu ? 1 : 0;
+        rule(menus <= first + 1, "more than one tray menu opened");
+        bool endInjected = endAsked || (WasInjected() && injected_ == Injected::SessionEnds);
+        rule(!endInjected || Count("TrackMenu(", injectedAt_) == 0,
+             "a tray menu opened after an end was asked");
+        rule(!endInjected || Count("DialogOpened", injectedAt_) == 0,
+             "the dialog opened after an end was asked");
+        bool closesTheMenu = injected_ == Injected::Press || injected_ == Injected::Exit ||
+                             injected_ == Injected::Close || injected_ == Injected::SessionEnds ||
+                             injected_ == Injected::Configuration;
+        rule(moment_.trigger != Trigger::TrayMenu || !WasInjected() || !closesTheMenu ||
+                 Count("CloseMenus()", injectedAt_) == 1,
+             "the open menu did not give way");
+
+        rule(!fake::At(fake::MainWindow()).visible, "the curtain is left visible");
+        rule(!alive || fake::Foreground() != g_mainWindow,
+             "the keyboard is left with Veilcast's hidden window");
+        rule(fake::KeysWaitingForVeilcast() == 0, "typed keys are left in Veilcast's queue");
+        rule(alive || fake::ShellCalls().back().message == static_cast<DWORD>(NIM_DELETE),
+             "the icon is left after the end");
+        if (typedToCurtain_ && IsHidePhase(keyPhase_)) {
+            rule(show.keys.empty(), "a key typed during a hide reached the slide show");
+        }
+
+        for (const SwitchSeen& seen : switches_) CheckWhatWasTold(seen, &broken);
+        for (const std::wstring& warning : warningsAlone_) {
+            bool busy = program_ == Program::BusyFromTheStart ||
+                        program_ == Program::BusyAfterTheQuestion ||
+                        program_ == Program::WakesAtTheLastQuestion;
+            rule(busy && warning.find(kNotAnswering) != std::wstring::npos,
+                 "a warning without a switch, for a program that answers");
+        }
+
+        // Once its program has run what it was asked, as it will whatever becomes of Veilcast.
+        fake::RunEveryProgram();
+        if (show.exists) {
+            rule(alive || show.visible, "the slide show is left hidden at the end");
+            rule(!sessionEnded || show.visible, "the slide show is left hidden by the session");
+            if (kind_ == Kind::FullScreen && alive && !show.visible) {
+                rule(RememberedHiddenWindow() == show_,
+                     "a hidden full-screen window lost its record");
+            }
+        }
+        return broken;
+    }
+
+    void Finish() {
+        if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        RemovePresenterNotice();
+        ForgetHiddenWindow();
+    }
+
+private:
+    template <typename Enum>
+    static int Index(Enum value) {
+        return static_cast<int>(value);
+    }
+
+    const char* TriggerName() const {
+        switch (moment_.trigger) {
+        case Trigger::HidePress:
+            return "of a hide";
+        case Trigger::ShowPress:
+            return "of a show";
+        case Trigger::TrayMenu:
+            return "at rest";
+        case Trigger::Exit:
+            return "after Exit";
+        case Trigger::SessionEnd:
+            return "at rest";
+        }
+        return "";
+    }
+
+    void AddSlideShow() {
+        if (kind_ == Kind::SlideShow) {
+            show_ = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{0, 0, 1024, 768});
+        } else {
+            show_ = fake::AddWindow("show", L"BrowserWindowClass", L"Video", true,
+                                    RECT{0, 0, 1024, 768});
+            fake::At(show_).style = WS_POPUP | WS_VISIBLE;
+        }
+        fake::SetForeground(show_);
+    }
+
+    void ScriptTheProgram() {
+        fake::Window& show = fake::At(show_);
+        switch (program_) {
+        case Program::Idle:
+        case Program::ClosedMeanwhile:
+            break;
+        case Program::Slow:
+            show.takesMs = 300;
+            break;
+        case Program::BusyFromTheStart:
+            show.hung = true;
+            break;
+        case Program::BusyAfterTheQuestion:
+            show.hangsBefore = "ShowWindowAsync";
+            break;
+        case Program::WakesAtTheLastQuestion: {
+            show.hangsBefore = "ShowWindowAsync";
+            HWND window = show_;
+            fake::WhenCalled("AnswersWithin(show,100)", [window] { fake::Answer(window); });
+            break;
+        }
+        case Program::Refusing:
+            show.refusesHide = true;
+            break;
+        }
+    }
+
+    void Start() {
+        switch (moment_.trigger) {
+        case Trigger::HidePress:
+        case Trigger::ShowPress:
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            break;
+        case Trigger::TrayMenu:
+            SendMessageW(g_mainWindow, WM_TRAYNOTIFY, 0, WM_RBUTTONDOWN);
+            break;
+        case Trigger::Exit:
+            SendMessageW(g_mainWindow, WM_COMMAND, CMD_EXIT, 0);
+            break;
+        case Trigger::SessionEnd:
+            EndTheSession(TRUE);
+            break;
+        }
+    }
+
+    // As the system's message loop would, to the program's end.
+    void PumpMessages() {
+        MSG message;
+        for (int i = 0; i < 1000 && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
+            if (message.message == WM_QUIT) {
+                if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+
+    void EndTheSession(BOOL ending) {
+        LRESULT mayEnd = SendMessageW(g_mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        if (mayEnd != TRUE) broken_.push_back("WM_QUERYENDSESSION was not answered yes");
+        SendMessageW(g_mainWindow, WM_ENDSESSION, ending, ENDSESSION_LOGOFF);
+        // Windows may end the process now: the slide show must be on its way back.
+        if (ending && fake::At(show_).exists && !VisibleOnceItRuns(fake::At(show_))) {
+            broken_.push_back("the slide show would stay hidden if the process ended now");
+        }
+    }
+
+    void AtAWait(const std::string&) {
+        if (WasInjected() || CurrentPhase() != moment_.phase) return;
+        injectedAt_ = fake::Calls().size();
+        if (program_ == Program::ClosedMeanwhile) fake::At(show_).exists = false;
+        Inject();
+    }
+
+    void Inject() {
+        HWND main = g_mainWindow;
+        switch (injected_) {
+        case Injected::Press:
+            SendMessageW(main, WM_HOTKEY, 0, 0);
+            break;
+        case Injected::TrayMenuPress:
+            // A presenter who sees no menu clicks again.
+            for (int i = 0; i < 3; ++i) SendMessageW(main, WM_TRAYNOTIFY, 0, WM_RBUTTONDOWN);
+            break;
+        case Injected::TrayOtherPress:
+            SendMessageW(main, WM_TRAYNOTIFY, 0, WM_LBUTTONUP);
+            break;
+        case Injected::Exit:
+            SendMessageW(main, WM_COMMAND, CMD_EXIT, 0);
+            break;
+        case Injected::Close:
+            SendMessageW(main, WM_CLOSE, 0, 0);
+            break;
+        case Injected::Configuration:
+            SendMessageW(main, WM_COMMAND, CMD_CONFIGURATION, 0);
+            break;
+        case Injected::QueryEndSession:
+            if (SendMessageW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != TRUE) {
+                broken_.push_back("WM_QUERYENDSESSION was not answered yes");
+            }
+            break;
+        case Injected::SessionEnds:
+            EndTheSession(TRUE);
+            break;
+        case Injected::SessionGoesOn:
+            EndTheSession(FALSE);
+            break;
+        case Injected::Quit:
+            PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
+            break;
+        case Injected::SecondStart:
+            SendMessageW(main, WM_REFRESHTRAY, 0, 0);
+            break;
+        case Injected::NewTaskbar:
+            SendMessageW(main, WM_TASKBARCREATED, 0, 0);
+            break;
+        case Injected::DisplayChange:
+            SendMessageW(main, WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+            break;
+        case Injected::KeyTyped:
+            typedToCurtain_ = fake::Foreground() == g_mainWindow;
+            keyPhase_ = CurrentPhase();
+            fake::TypeKey(WM_KEYDOWN, VK_NEXT);
+            fake::TypeKey(WM_KEYUP, VK_NEXT);
+            break;
+        }
+    }
+
+    void AtACall(const std::string& call) {
+        if (call == "RestoreTimerResolution()") {
+            const fake::Window& show = fake::At(show_);
+            switches_.push_back({CurrentPhase(), EndIsWaiting(), show.exists,
+                                 VisibleOnceItRuns(show), show.visible, L""});
+            if (fake::At(fake::MainWindow()).visible) {
+                broken_.push_back("the curtain is visible after a switch");
+            }
+            if (typedToCurtain_ && IsShowPhase(keyPhase_) && show.exists &&
+                VisibleOnceItRuns(show) && !EndIsWaiting() && !keysChecked_) {
+                keysChecked_ = true;
+                if (show.keys != std::vector<std::string>{"256,34", "257,34"}) {
+                    broken_.push_back("Page Down typed during the show did not reach it once");
+                }
+            }
+        } else if (call == "RaiseTimerResolution()") {
+            told_ = true;
+        } else if (call == "NotifyShell(add)") {
+            const NOTIFYICONDATAW& data = fake::ShellCalls().back().data;
+            if (data.dwInfoFlags != NIIF_WARNING) return;
+            if (!switches_.empty() && switches_.back().warning.empty() && told_) {
+                switches_.back().warning = data.szInfo;
+                told_ = false;
+            } else {
+                warningsAlone_.push_back(data.szInfo);
+            }
+        }
+    }
+
+    static void CheckWhatWasTold(const SwitchSeen& seen, std::vector<std::string>* broken) {
+        auto rule = [broken](bool holds, const char* text) {
+            if (!holds) broken->push_back(text);
+        };
+        bool nothing = seen.warning.empty();
+        bool notAnswering = seen.warning.find(kNotAnswering) != std::wstring::npos;
+        bool notHidden = seen.warning.find(kNotHidden) != std::wstring::npos;
+        if (seen.endWaiting || seen.phase == SwitchPhase::CalledOff) {
+            rule(nothing, "a warning for a program that was about to end");
+            return;
+        }
+        if (IsHidePhase(seen.phase)) {
+            rule(!nothing || !seen.exists || !seen.visibleOnceItRuns,
+                 "a hide told nothing, but the slide show stays on screen");
+            rule(!notHidden || seen.visibleNow, "\"could not be hidden\", but it was hidden");
+            rule(!notAnswering || seen.visibleOnceItRuns,
+                 "\"does not respond\" after a hide, but it ends hidden");
+        } else if (IsShowPhase(seen.phase)) {
+            rule(!nothing || !seen.exists || seen.visibleOnceItRuns,
+                 "a show told nothing, but the slide show stays hidden");
+            rule(!notHidden, "\"could not be hidden\" after a show");
+            rule(!notAnswering || !seen.visibleOnceItRuns,
+                 "\"does not respond\" after a show, but it ends shown");
+        }
+    }
+
+    size_t Count(const std::string& prefix, size_t from) const {
+        const std::vector<std::string>& calls = fake::Calls();
+        size_t count = 0;
+        for (size_t i = from; i < calls.size(); ++i) {
+            if (calls[i].rfind(prefix, 0) == 0) ++count;
+        }
+        return count;
+    }
+
+    Kind kind_;
+    Moment moment_;
+    Program program_;
+    Injected injected_;
+    std::string where_;
+    HWND show_ = nullptr;
+    size_t start_ = 0;
+    size_t injectedAt_ = 0;
+    bool typedToCurtain_ = false;
+    bool keysChecked_ = false;
+    bool told_ = false;
+    SwitchPhase keyPhase_ = SwitchPhase::Idle;
+    std::vector<SwitchSeen> switches_;
+    std::vector<std::wstring> warningsAlone_;
+    std::vector<std::string> broken_;
+};
+
+TEST_F(SwitchSimulation, EveryEventAtEveryMomentKeepsWhatMustAlwaysHold) {
+    int runs = 0, injected = 0, failures = 0;
+    for (const Moment& moment : kMoments) {
+        bool reached = false;
+        for (Kind kind : {Kind::SlideShow, Kind::FullScreen}) {
+            for (Program program : kPrograms) {
+                for (Injected event : kInjected) {
+                    SimulatedRun run(kind, moment, program, event);
+                    ASSERT_TRUE(run.Go()) << run.Where() << ": the run could not be set up";
+                    ++runs;
+                    if (run.WasInjected()) ++injected, reached = true;
+                    for (const std::string& rule : run.Broken()) {
+                        if (++failures <= 40) ADD_FAILURE() << run.Where() << ": " << rule;
+                    }
+                    run.Finish();
+                }
+            }
+        }
+        EXPECT_TRUE(reached) << "no run reached " << PhaseName(moment.phase);
+    }
+    EXPECT_EQ(failures, 0);
+    std::printf(
+        "[ FIGURE ] switch simulation: %d runs checked, %d with the event injected at "
+        "its phase\n",
+        runs, injected);
+}
+
+}  // namespace
