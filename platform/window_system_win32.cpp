@@ -1,5 +1,7 @@
 #include "platform/window_system.h"
 
+#include "platform/counter_milliseconds.h"
+
 #include <strsafe.h>
 
 #include <shellapi.h>
@@ -103,7 +105,8 @@ DWORD Now() {
     if (!::QueryPerformanceFrequency(&frequency) || !::QueryPerformanceCounter(&counter)) {
         return ::GetTickCount();
     }
-    return static_cast<DWORD>(counter.QuadPart * 1000 / frequency.QuadPart);
+    return CounterMilliseconds(static_cast<ULONGLONG>(counter.QuadPart),
+                               static_cast<ULONGLONG>(frequency.QuadPart));
 }
 
 void Sleep(DWORD milliseconds) {
