@@ -92,4 +92,9 @@ bool RunsDirect3DFullScreen();
 // The process's creation time (a FILETIME as one number); 0 when it cannot be read.
 ULONGLONG ReadProcessStartTime(DWORD processId);
 
+// The system's DPI, the one the shell draws the notification area at (96 at 100 %), read with
+// the thread per-monitor aware for the moment: an unaware thread is told 96 at every scale.
+// 0 where it cannot be read.
+UINT SystemDpi();
+
 }  // namespace platform

@@ -267,4 +267,24 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
     return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
 }
 
+UINT SystemDpi() {
+    DPI_AWARENESS_CONTEXT previousDpi = EnterPerMonitorDpiAwareness();
+    using GetDpiForSystemFunction = UINT(WINAPI*)();
+    auto getDpiForSystem = LookUp<GetDpiForSystemFunction>(L"user32.dll", "GetDpiForSystem");
+    UINT dpi = 0;
+    if (getDpiForSystem) {
+        dpi = getDpiForSystem();
+    } else {
+        // Before Windows 10 a program that is not DPI aware may be told 96 here too; the shell
+        // then stretches the icon as it did before.
+        HDC screen = ::GetDC(nullptr);
+        if (screen) {
+            dpi = static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
+            ::ReleaseDC(nullptr, screen);
+        }
+    }
+    RestoreDpiAwareness(previousDpi);
+    return dpi;
+}
+
 }  // namespace platform

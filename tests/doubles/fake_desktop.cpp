@@ -27,6 +27,7 @@ const Monitor kLaptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true};
 HWND g_foreground = nullptr;
 RECT g_monitor = {0, 0, 1024, 768};
 bool g_direct3DFullScreen = false;
+UINT g_systemDpi = 96;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -121,6 +122,7 @@ void Reset() {
     g_foreground = nullptr;
     g_monitor = RECT{0, 0, 1024, 768};
     g_direct3DFullScreen = false;
+    g_systemDpi = 96;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().processId = 1;
@@ -517,4 +519,14 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
     return 0;
 }
 
+}  // namespace platform
+
+// The system's DPI, which the tray reads for its icon's size. A read of a setting that is not
+// recorded, like the system's metrics: the call sequences the tests check stay as they were.
+namespace fake {
+void SetSystemDpi(UINT dpi) { g_systemDpi = dpi; }
+}  // namespace fake
+
+namespace platform {
+UINT SystemDpi() { return fake::g_systemDpi; }
 }  // namespace platform

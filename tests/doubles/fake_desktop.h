@@ -97,5 +97,7 @@ void SetMonitorRect(RECT rect);
 void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
+// The system's DPI from now on (96, 100 %, at first).
+void SetSystemDpi(UINT dpi);
 
 }  // namespace fake
