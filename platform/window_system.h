@@ -103,5 +103,9 @@ void CloseMenus();
 int TakeTypedKeys(MSG* keys, int capacity);
 // Hands a typed key to another program's window, as if it had been typed there.
 void PostKey(HWND window, const MSG& key);
+// The system's DPI, the one the shell draws the notification area at (96 at 100 %), read with
+// the thread per-monitor aware for the moment: an unaware thread is told 96 at every scale.
+// 0 where it cannot be read.
+UINT SystemDpi();
 
 }  // namespace platform

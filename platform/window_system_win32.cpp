@@ -1,5 +1,7 @@
 #include "platform/window_system.h"
 
+#include "platform/counter_milliseconds.h"
+
 #include <strsafe.h>
 
 #include <shellapi.h>
@@ -103,7 +105,8 @@ DWORD Now() {
     if (!::QueryPerformanceFrequency(&frequency) || !::QueryPerformanceCounter(&counter)) {
         return ::GetTickCount();
     }
-    return static_cast<DWORD>(counter.QuadPart * 1000 / frequency.QuadPart);
+    return CounterMilliseconds(static_cast<ULONGLONG>(counter.QuadPart),
+                               static_cast<ULONGLONG>(frequency.QuadPart));
 }
 
 void Sleep(DWORD milliseconds) {
@@ -262,6 +265,26 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
     ::CloseHandle(process);
     if (!read) return 0;
     return (static_cast<ULONGLONG>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+UINT SystemDpi() {
+    DPI_AWARENESS_CONTEXT previousDpi = EnterPerMonitorDpiAwareness();
+    using GetDpiForSystemFunction = UINT(WINAPI*)();
+    auto getDpiForSystem = LookUp<GetDpiForSystemFunction>(L"user32.dll", "GetDpiForSystem");
+    UINT dpi = 0;
+    if (getDpiForSystem) {
+        dpi = getDpiForSystem();
+    } else {
+        // Before Windows 10 a program that is not DPI aware may be told 96 here too; the shell
+        // then stretches the icon as it did before.
+        HDC screen = ::GetDC(nullptr);
+        if (screen) {
+            dpi = static_cast<UINT>(::GetDeviceCaps(screen, LOGPIXELSY));
+            ::ReleaseDC(nullptr, screen);
+        }
+    }
+    RestoreDpiAwareness(previousDpi);
+    return dpi;
 }
 
 }  // namespace platform

@@ -31,9 +31,9 @@ void InitConfigDialog(HWND dialog) {
     }
 }
 
-static const wchar_t kTypingKeyAloneText[] =
-    L"Tick Win, Shift, Ctrl or Alt as well: alone, this key would stop working in every other "
-    L"program.";
+static const wchar_t kKeyAloneText[] =
+    L"Tick Win, Shift, Ctrl or Alt as well: alone, only F1 to F16, PrintScreen and ScrollLock "
+    L"can be the hotkey.";
 
 ConfigChoice ReadConfigDialog(HWND dialog) {
     ConfigChoice choice = {};
@@ -62,10 +62,10 @@ static void OnConfigOk(HWND dialog) {
                      TRUE);
         return;
     }
-    // A typing or moving key alone would be the whole system's: the dialog stays open with the
-    // choice as it is, and nothing is stored.
-    if (choice.modifiers == 0 && !KeyMayStandAlone(choice.virtualKey)) {
-        MessageBoxW(dialog, kTypingKeyAloneText, g_titleText, MB_OK | MB_ICONWARNING);
+    // A typing, moving or lock key alone would be the whole system's, or still change the lock:
+    // the dialog stays open with the choice as it is, and nothing is stored.
+    if (!KeyChoiceAllowed(choice.modifiers, choice.virtualKey)) {
+        MessageBoxW(dialog, kKeyAloneText, g_titleText, MB_OK | MB_ICONWARNING);
         return;
     }
     g_hotkeySetting.hotkeyCode = MakeHotkeyCode(choice.modifiers, choice.virtualKey);

@@ -46,6 +46,9 @@ const wchar_t* KeyNameOf(UINT virtualKey) {
 
 bool KeyMayStandAlone(UINT virtualKey) {
     if (virtualKey >= VK_F1 && virtualKey <= VK_F16) return true;
-    return virtualKey == VK_SNAPSHOT || virtualKey == VK_SCROLL || virtualKey == VK_NUMLOCK ||
-           virtualKey == VK_CAPITAL;
+    return virtualKey == VK_SNAPSHOT || virtualKey == VK_SCROLL;
+}
+
+bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey) {
+    return modifiers != 0 || KeyMayStandAlone(virtualKey);
 }

@@ -16,7 +16,12 @@ constexpr int kKeyNameCapacity = 20;  // the longest name, "PrintScreen", has 11
 // The list's name of a key, or null for a key the list does not offer.
 const wchar_t* KeyNameOf(UINT virtualKey);
 
-// Whether the key may be the whole hotkey, with no modifier: a key that types nothing and moves
-// nothing (F1 to F16, PrintScreen and the three locks). Any other key alone would be taken from
-// every other program, the presentation's remote and the demonstration included.
+// Whether the key may be the whole hotkey, with no modifier: a key that types nothing, moves
+// nothing and changes nothing (F1 to F16, PrintScreen and ScrollLock). Any other key alone would
+// be taken from every other program, the presentation's remote and the demonstration included;
+// CapsLock and NumLock would still switch their lock at every press, and after the hide the
+// demonstrated program would get capitals, or arrows for digits.
 bool KeyMayStandAlone(UINT virtualKey);
+
+// Whether the dialog takes the choice: any key with a modifier, one that may stand alone without.
+bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey);

@@ -42,6 +42,11 @@ void StopTrayRetries(HWND window);
 // timer stops after the last try.
 bool TakeTrayRetry(HWND window, WPARAM timerId);
 
+// The icon's image, loaded at the size the shell draws at the system's scale, and that size
+// (0 before the first add); loaded again only when the scale has changed.
+extern HICON g_trayIcon;
+extern int g_trayIconSize;
+
 // Opens the tray menu at the pointer; returns when it has closed. The foreground goes back where
 // it was when nothing took it meanwhile.
 void ShowTrayMenu(HWND window);

@@ -2,10 +2,30 @@
 #include "app/resource.h"
 #include "platform/shell_notify.h"
 #include "platform/window_system.h"
+#include "tray/icon_size.h"
 #include "tray/tray.h"
 #include "tray/tray_texts.h"
 
 int g_trayRetriesLeft = 0;
+HICON g_trayIcon = nullptr;
+int g_trayIconSize = 0;
+
+// The image at the size the shell draws now: one it has to stretch is blurred above 100 %.
+// Not a shared image: the system may hand one out at the size first asked for, whatever the
+// size asked now. *replaced is the image of an earlier scale, to be destroyed once the new one
+// is with the shell.
+static HICON TrayIconAtSystemScale(HICON* replaced) {
+    *replaced = nullptr;
+    int size = SmallIconSizeAt(platform::SystemDpi());
+    if (g_trayIcon && size == g_trayIconSize) return g_trayIcon;
+    HICON icon = static_cast<HICON>(
+        LoadImageW(g_instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
+    if (!icon) return g_trayIcon;  // the one before, if any, rather than none
+    *replaced = g_trayIcon;
+    g_trayIcon = icon;
+    g_trayIconSize = size;
+    return icon;
+}
 
 void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data) {
     ZeroMemory(data, sizeof(*data));
@@ -14,8 +34,8 @@ void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data) {
 }
 
 void AddPreparedTrayIcon(NOTIFYICONDATAW* data) {
-    data->hIcon = static_cast<HICON>(
-        LoadImageW(g_instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 16, 16, LR_SHARED));
+    HICON replaced = nullptr;
+    data->hIcon = TrayIconAtSystemScale(&replaced);
     data->uCallbackMessage = WM_TRAYNOTIFY;
     data->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     if (data->szInfo[0] != L'\0') {
@@ -28,6 +48,7 @@ void AddPreparedTrayIcon(NOTIFYICONDATAW* data) {
         // At log-on the shell may not be ready yet: the icon is added again on a timer.
         StartTrayRetries(data->hWnd);
     }
+    if (replaced) DestroyIcon(replaced);
 }
 
 void StartTrayRetries(HWND window) {

@@ -35,6 +35,7 @@ std::vector<MSG> g_typedToVeilcast;
 bool g_menuOpen = false;
 // While a hook runs, Veilcast is inside a call to another program, which answers that first.
 int g_hookDepth = 0;
+UINT g_systemDpi = 96;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -179,6 +180,7 @@ void Reset() {
     g_switchPhase = SwitchPhase::Idle;
     g_switchingWindow = nullptr;
     g_deferredCount = 0;
+    g_systemDpi = 96;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().processId = 1;
@@ -649,4 +651,14 @@ void PostKey(HWND handle, const MSG& key) {
     if (window) window->keys.push_back(typed);
 }
 
+}  // namespace platform
+
+// The system's DPI, which the tray reads for its icon's size. A read of a setting that is not
+// recorded, like the system's metrics: the call sequences the tests check stay as they were.
+namespace fake {
+void SetSystemDpi(UINT dpi) { g_systemDpi = dpi; }
+}  // namespace fake
+
+namespace platform {
+UINT SystemDpi() { return fake::g_systemDpi; }
 }  // namespace platform

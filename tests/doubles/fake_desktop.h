@@ -104,6 +104,8 @@ void SetMonitorRect(RECT rect);
 void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
+// The system's DPI from now on (96, 100 %, at first).
+void SetSystemDpi(UINT dpi);
 
 // A real window of the test's (whose procedure runs) takes the main window's place and name.
 void AdoptMainWindow(HWND real);

@@ -8,6 +8,7 @@ namespace {
 
 const wchar_t kCaption[] = L"Configuration - Veilcast";
 constexpr int kIndexOfF5 = 40, kIndexOfF9 = 44, kIndexOfH = 17;
+constexpr int kIndexOfNumLock = 69, kIndexOfCapsLock = 70;
 
 struct DialogState {
     bool win, shift, ctrl, alt;
@@ -69,7 +70,30 @@ protected:
         PostMessageW(GetDlgItem(dialog, button), BM_CLICK, 0, 0);
         return WaitUntil([&] { return !IsWindow(dialog); }, 5000);
     }
+    // Clicks OK, closes the warning that it brings up and returns the warning's texts; nothing
+    // when no warning came. The dialog is still open afterwards.
+    static std::vector<std::wstring> WarningOfOk(HWND dialog) {
+        // Posted: the warning keeps the program inside the click until it is closed.
+        PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+        HWND box = nullptr;
+        bool shown = WaitUntil(
+            [&] {
+                box = testing_windows::OwnedMessageBox(dialog, L"Veilcast");
+                return box != nullptr;
+            },
+            5000);
+        if (!shown) return {};
+        std::vector<std::wstring> texts = testing_windows::StaticTexts(box);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
+        EXPECT_FALSE(WaitUntil([&] { return !IsWindow(dialog); }, 500)) << "OK was taken";
+        return texts;
+    }
 };
+
+const std::vector<std::wstring> kKeyAloneWarning = {
+    L"Tick Win, Shift, Ctrl or Alt as well: alone, only F1 to F16, PrintScreen and ScrollLock "
+    L"can be the hotkey."};
 
 TEST_F(ConfigDialogTest, OpensWithTheHotkeyInForceAndFreesItWhileOpen) {
     StartWith(nullptr);
@@ -161,22 +185,8 @@ TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) 
     HWND dialog = OpenConfigDialog();
     ASSERT_TRUE(dialog);
     Set(dialog, {false, false, false, false, kIndexOfH});
-    // Posted: the warning keeps the program inside the click until it is closed.
-    PostMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    HWND box = nullptr;
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            box = testing_windows::OwnedMessageBox(dialog, L"Veilcast");
-            return box != nullptr;
-        },
-        5000))
-        << "no warning owned by the dialog";
-    EXPECT_EQ(testing_windows::StaticTexts(box),
-              std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, this "
-                                        L"key would stop working in every other program."});
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }, 5000));
-    EXPECT_FALSE(WaitUntil([&] { return !IsWindow(dialog); }, 500)) << "OK was taken";
+    EXPECT_EQ(WarningOfOk(dialog), kKeyAloneWarning) << "no warning owned by the dialog";
+    ASSERT_TRUE(IsWindow(dialog));
     EXPECT_EQ(Read(dialog), (DialogState{false, false, false, false, kIndexOfH}));
     EXPECT_EQ(ReadTextFile(SettingsPath()),
               std::wstring(settings, settings + sizeof(settings) - 1));
@@ -193,6 +203,32 @@ TEST_F(ConfigDialogTest, ATypingKeyAloneIsRefusedWithAWarningAndF9AloneIsTaken) 
     EXPECT_NE(file.find(L"HotkeyDisplayName=F9\r\n"), std::wstring::npos) << file;
     EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
     EXPECT_FALSE(HotkeyIsHeld(0, 'H'));
+}
+
+TEST_F(ConfigDialogTest, CapsLockAloneFromTheFileIsHeldButTheDialogTakesItOnlyWithAModifier) {
+    const char settings[] = "[Veilcast]\r\nHotkey=20\r\nHotkeyDisplayName=CapsLock\r\n";
+    StartWith(settings);
+    EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_CAPITAL); })) << "registered as read";
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Read(dialog), (DialogState{false, false, false, false, kIndexOfCapsLock}));
+    EXPECT_EQ(WarningOfOk(dialog), kKeyAloneWarning) << "no warning owned by the dialog";
+    ASSERT_TRUE(IsWindow(dialog));
+    EXPECT_EQ(Read(dialog), (DialogState{false, false, false, false, kIndexOfCapsLock}));
+    Set(dialog, {false, false, false, false, kIndexOfNumLock});
+    EXPECT_EQ(WarningOfOk(dialog), kKeyAloneWarning) << "no warning owned by the dialog";
+    ASSERT_TRUE(IsWindow(dialog));
+    EXPECT_EQ(ReadTextFile(SettingsPath()),
+              std::wstring(settings, settings + sizeof(settings) - 1));
+
+    Set(dialog, {false, false, true, false, kIndexOfCapsLock});
+    ASSERT_TRUE(Click(dialog, IDOK));
+    EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_CONTROL, VK_CAPITAL); }));
+    EXPECT_FALSE(HotkeyIsHeld(0, VK_CAPITAL));
+    EXPECT_TRUE(WaitUntil([] { return TrayShowsTip(L"Veilcast (Hotkey is Ctrl + CapsLock)"); }))
+        << TrayTips();
+    std::wstring file = ReadTextFile(SettingsPath());
+    EXPECT_NE(file.find(L"Hotkey=532\r\n"), std::wstring::npos) << file;
 }
 
 TEST_F(ConfigDialogTest, ASecondCommandBringsTheOpenDialogForwardInsteadOfNesting) {

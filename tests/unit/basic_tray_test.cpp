@@ -97,4 +97,21 @@ TEST_F(BasicTrayTest, RefusedWinHWarnsAndIsTriedAgainOnANewTaskbar) {
     EXPECT_EQ(fake::ShellCalls()[fake::ShellCalls().size() - 2].data.cbSize, 956u);
 }
 
+TEST_F(BasicTrayTest, TheIconIsHandedAtTheSizeTheShellDrawsAtTheSystemsScale) {
+    basic::RegisterFixedHotkey(g_mainWindow);
+    const struct {
+        UINT dpi;
+        LONG size;
+    } cases[] = {{96, 16}, {144, 24}, {120, 20}, {192, 32}};
+    for (const auto& c : cases) {
+        fake::SetSystemDpi(c.dpi);
+        basic::OnTaskbarCreated(g_mainWindow);
+        ASSERT_FALSE(fake::ShellCalls().empty());
+        const fake::ShellCall& added = fake::ShellCalls().back();
+        EXPECT_EQ(added.message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_EQ(added.iconSize.cx, c.size) << c.dpi << " dpi";
+        EXPECT_EQ(added.iconSize.cy, c.size) << c.dpi << " dpi";
+    }
+}
+
 }  // namespace

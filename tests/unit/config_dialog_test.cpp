@@ -169,6 +169,7 @@ TEST_F(ConfigurationTest, AStoredVkPrintOpensWithPrintScreenChosenAndOkStoresThe
 }
 
 constexpr int kIndexOfSpace = 52, kIndexOfRight = 60, kIndexOfPageDown = 64, kIndexOfCapsLock = 70;
+constexpr int kIndexOfScrollLock = 68, kIndexOfNumLock = 69;
 
 TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDialogStaysAsChosen) {
     const struct {
@@ -177,7 +178,9 @@ TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDi
     } cases[] = {{"H", kIndexOfH},
                  {"Space", kIndexOfSpace},
                  {"Right", kIndexOfRight},
-                 {"Page Down", kIndexOfPageDown}};
+                 {"Page Down", kIndexOfPageDown},
+                 {"CapsLock", kIndexOfCapsLock},
+                 {"NumLock", kIndexOfNumLock}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fake::Reset();
@@ -206,8 +209,8 @@ TEST_F(ConfigurationTest, AKeyThatTypesOrMovesIsRefusedAloneWithAWarningAndTheDi
             IDCANCEL);
         ASSERT_TRUE(boxFound);
         EXPECT_EQ(texts, std::vector<std::wstring>{L"Tick Win, Shift, Ctrl or Alt as well: alone, "
-                                                   L"this key would stop working in every other "
-                                                   L"program."});
+                                                   L"only F1 to F16, PrintScreen and ScrollLock "
+                                                   L"can be the hotkey."});
         EXPECT_TRUE(openAfterTheBox);
         EXPECT_EQ(selectedAfter, c.index);
         EXPECT_EQ(ticksAfter, 0);
@@ -227,8 +230,10 @@ TEST_F(ConfigurationTest, AKeyThatTypesNothingStandsAloneAndATypingKeyWithAModif
         int index;
         int code;
         const wchar_t* name;
-    } cases[] = {{"CapsLock alone", false, kIndexOfCapsLock, 0x14, L"CapsLock"},
+    } cases[] = {{"ScrollLock alone", false, kIndexOfScrollLock, 0x91, L"ScrollLock"},
                  {"F9 alone", false, kIndexOfF9, 120, L"F9"},
+                 {"Alt + CapsLock", true, kIndexOfCapsLock, 0x114, L"Alt + CapsLock"},
+                 {"Alt + NumLock", true, kIndexOfNumLock, 0x190, L"Alt + NumLock"},
                  {"Alt + Space", true, kIndexOfSpace, 288, L"Alt + Space"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,14 +50,40 @@ TEST(KeyNameTable, CodesAreDistinct) {
     EXPECT_EQ(codes.size(), 71u);
 }
 
-TEST(KeyNameTable, OnlyKeysThatTypeAndMoveNothingMayStandAlone) {
-    std::set<std::wstring> alone = {L"PrintScreen", L"ScrollLock", L"NumLock", L"CapsLock"};
+// F1 to F16, PrintScreen and ScrollLock; CapsLock and NumLock change their lock at every press.
+std::set<std::wstring> KeysThatMayStandAlone() {
+    std::set<std::wstring> alone = {L"PrintScreen", L"ScrollLock"};
     for (int i = 1; i <= 16; ++i) alone.insert(L"F" + std::to_wstring(i));
+    return alone;
+}
+
+TEST(KeyNameTable, OnlyKeysThatTypeMoveAndChangeNothingMayStandAlone) {
+    std::set<std::wstring> alone = KeysThatMayStandAlone();
     for (const KeyName& row : KeyNameTable) {
         EXPECT_EQ(KeyMayStandAlone(row.virtualKey), alone.count(row.name) == 1) << row.name;
     }
     // Keys the list does not offer are not asked about, but none of them is let through.
     for (UINT key : {0x00u, 0x2Au, 0x40u, 0x6Fu, 0x80u, 0xFFu}) EXPECT_FALSE(KeyMayStandAlone(key));
+}
+
+TEST(KeyNameTable, EveryKeyIsAllowedWithAModifierAndAloneOnlyWhenItMayStandAlone) {
+    std::set<std::wstring> alone = KeysThatMayStandAlone();
+    const UINT modifierSets[] = {0,           MOD_WIN, MOD_SHIFT,
+                                 MOD_CONTROL, MOD_ALT, MOD_WIN | MOD_SHIFT | MOD_CONTROL | MOD_ALT};
+    int allowedAlone = 0;
+    for (const KeyName& row : KeyNameTable) {
+        for (UINT modifiers : modifierSets) {
+            bool expected = modifiers != 0 || alone.count(row.name) == 1;
+            EXPECT_EQ(KeyChoiceAllowed(modifiers, row.virtualKey), expected)
+                << row.name << " with modifiers " << modifiers;
+        }
+        if (KeyChoiceAllowed(0, row.virtualKey)) ++allowedAlone;
+    }
+    EXPECT_EQ(allowedAlone, 18);
+    EXPECT_FALSE(KeyChoiceAllowed(0, VK_CAPITAL));
+    EXPECT_FALSE(KeyChoiceAllowed(0, VK_NUMLOCK));
+    EXPECT_TRUE(KeyChoiceAllowed(MOD_CONTROL, VK_CAPITAL));
+    EXPECT_TRUE(KeyChoiceAllowed(MOD_SHIFT, VK_NUMLOCK));
 }
 
 TEST(KeyNameTable, NamesEachOfferedKeyAndNoOther) {

@@ -68,6 +68,7 @@ const FileCase kFileCases[] = {
     {"missing_name_key_named_from_the_code", true, "[Veilcast]\r\nHotkey=884\r\n", 884,
      L"Ctrl + Alt + F5"},
     {"f9_alone_named_from_the_code", true, "[Veilcast]\r\nHotkey=120\r\n", 120, L"F9"},
+    {"capslock_alone_read_as_stored", true, "[Veilcast]\r\nHotkey=20\r\n", 20, L"CapsLock"},
     {"stored_name_kept_though_it_disagrees", true,
      "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=Win + Shift + H\r\n", 120, L"Win + Shift + H"},
     {"key_outside_the_list_keeps_the_default_name", true, "[Veilcast]\r\nHotkey=3136\r\n", 3136,
@@ -200,7 +201,11 @@ TEST(HotkeyRegistration, TakesBits0To15AndDropsTheRestWithoutAutoRepeat) {
                  {884, "16387,116"},
                  {3144 + 65536, "16396,72"},
                  {-1, "16639,255"},
-                 {120, "16384,120"}};
+                 {120, "16384,120"},
+                 // A lock key alone from the file is registered as read: the dialog refuses it,
+                 // the file is the presenter's own.
+                 {20, "16384,20"},
+                 {144, "16384,144"}};
     for (const auto& c : cases) {
         fake::Reset();
         g_hotkeySetting.hotkeyCode = c.code;

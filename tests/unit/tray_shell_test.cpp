@@ -10,6 +10,7 @@
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/hotkey_setting.h"
+#include "tray/icon_size.h"
 #include "tray/presenter_notice.h"
 #include "tray/tray.h"
 
@@ -470,6 +471,49 @@ TEST_F(ShellNotReadyTest, TheTriesEndAfterTwoMinutes) {
     fake::ShellAddsToRefuse() = 0;
     SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
     EXPECT_EQ(g_trayRetriesLeft, 0);
+}
+
+TEST(SmallIconSize, IsTheSystemsSmallIconMetricAtEachScale) {
+    const struct {
+        UINT dpi;
+        int size;
+    } cases[] = {{96, 16},  {120, 20}, {144, 24}, {168, 28}, {192, 32},
+                 {240, 40}, {288, 48}, {72, 12},  {0, 16}};  // 0: the DPI could not be read
+    for (const auto& c : cases) EXPECT_EQ(SmallIconSizeAt(c.dpi), c.size) << c.dpi << " dpi";
+}
+
+std::string SizeText(const SIZE& size) {
+    return std::to_string(size.cx) + " x " + std::to_string(size.cy);
+}
+
+TEST_F(TrayShellTest, TheIconIsHandedAtTheSizeTheShellDrawsAtTheSystemsScale) {
+    ExpectDeleteThenAdd(0);
+    EXPECT_EQ(SizeText(fake::ShellCalls()[1].iconSize), "16 x 16") << "started at 96 dpi";
+    HICON atStart = fake::ShellCalls()[1].data.hIcon;
+    // The shell sends a new taskbar's message when the scale changes, and the icon is added anew.
+    const struct {
+        UINT dpi;
+        const char* size;
+    } cases[] = {{144, "24 x 24"}, {120, "20 x 20"}, {192, "32 x 32"}, {96, "16 x 16"}};
+    HICON before = atStart;
+    for (const auto& c : cases) {
+        fake::SetSystemDpi(c.dpi);
+        SendMessageW(g_mainWindow, WM_TASKBARCREATED, 0, 0);
+        const fake::ShellCall& added = fake::ShellCalls().back();
+        EXPECT_EQ(added.message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_EQ(SizeText(added.iconSize), c.size) << c.dpi << " dpi";
+        // The image of the scale before is with the shell no longer, and is destroyed.
+        EXPECT_NE(added.data.hIcon, before);
+        ICONINFO info = {};
+        EXPECT_FALSE(GetIconInfo(before, &info)) << c.dpi << " dpi";
+        before = added.data.hIcon;
+    }
+    // An unchanged scale hands over the same image, and a switch's balloon too.
+    SendMessageW(g_mainWindow, WM_REFRESHTRAY, 0, 0);
+    EXPECT_EQ(fake::ShellCalls().back().data.hIcon, before);
+    TellSwitchOutcome(g_mainWindow, SwitchOutcome::NotHidden, nullptr);
+    EXPECT_EQ(fake::ShellCalls().back().data.hIcon, before);
+    EXPECT_EQ(SizeText(fake::ShellCalls().back().iconSize), "16 x 16");
 }
 
 }  // namespace
