@@ -20,11 +20,15 @@ void ToggleSlideShow() {
     MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);
 
     g_switchingWindow = slideShow;
-    if (IsShownOnScreen(slideShow)) {
-        MoveSwitchTo(SwitchPhase::HideAsked);
+    bool shown = IsShownOnScreen(slideShow);
+    // An end that came while the program was asked calls the switch off.
+    if (!MoveSwitchTo(shown ? SwitchPhase::HideAsked : SwitchPhase::ShowAsked)) {
+        g_switchingWindow = nullptr;
+        return;
+    }
+    if (shown) {
         platform::ShowWindow(slideShow, SW_HIDE);
     } else {
-        MoveSwitchTo(SwitchPhase::ShowAsked);
         BringOntoAMonitor(slideShow);
         platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
         platform::SetForegroundWindow(slideShow);

@@ -9,6 +9,8 @@
 // (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
 // (shown maximised), "hidden" (never shown) and "copies=N" (N windows alike, for a crowded
 // desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
+// A slide window moves on one slide at each Page Down, Right or Space it receives, and keeps
+// the slide's number in its "StandInSlide" property.
 #include <windows.h>
 
 #include <cwchar>
@@ -19,6 +21,7 @@ namespace {
 const UINT kHangMessage = WM_APP + 1;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
+const wchar_t kSlideProperty[] = L"StandInSlide";
 
 bool IsSlideClass(const std::wstring& className) {
     return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
@@ -90,6 +93,12 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case kHangMessage:
         Sleep(static_cast<DWORD>(wParam));
         return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_NEXT || wParam == VK_RIGHT || wParam == VK_SPACE) {
+            UINT_PTR slide = reinterpret_cast<UINT_PTR>(GetPropW(window, kSlideProperty));
+            SetPropW(window, kSlideProperty, reinterpret_cast<HANDLE>(slide + 1));
+        }
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
