@@ -52,6 +52,7 @@ public:
     void CtrlAltPrintScreenTypedOnTheKeyboard();
     void StoredVkPrintIsThePrintScreenKey();
     void SessionEndsWhileHidden();
+    void NoticeGoesWithAPressThatSwitches();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
     // ways, and ending it leaves the slide show shown.
@@ -787,6 +788,76 @@ void FaultsTest::SessionEndsWhileHidden() {
     }
 }
 
+// --- Presses and ends that come close together -----------------------------------------------
+
+const UINT kStandInAllowHide = WM_APP + 2;  // a window that refused the hide lets it through
+
+// The text of the presenter's notice on screen; empty when none shows.
+std::wstring NoticeText(const Process& veilcast) {
+    HWND notice = FindProcessWindow(L"VeilcastNotice", veilcast.id);
+    wchar_t text[300] = L"";
+    if (notice && IsWindowVisible(notice)) GetWindowTextW(notice, text, 300);
+    return text;
+}
+
+bool NoticeShown(const Process& veilcast) { return !NoticeText(veilcast).empty(); }
+
+// After a press that could not switch, the presenter presses again once the program answers
+// (or lets the hide through): that press switches, and the notice of the one before goes with it
+// rather than staying over the slides for its full time.
+void FaultsTest::NoticeGoesWithAPressThatSwitches() {
+    const struct {
+        const char* what;
+        const wchar_t* options;
+        const wchar_t* notice;
+    } rounds[] = {{"a busy program", L"", kNotAnsweringBalloon},
+                  {"a refused hide", L"|refuse-hide", kNotHiddenBalloon}};
+    DWORD_PTR result = 0;
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.what);
+        StartPresentation(
+            L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+            L"\"screenClass|Deck - Slide Show|100,80,640,480" +
+            std::wstring(round.options) + L"\"");
+        if (!IsRunning(veilcast_)) StartVeilcast();
+        bool busy = round.options[0] == L'\0';
+        if (busy) {
+            PostMessageW(slide_, kStandInHang, 2500, 0);
+            ASSERT_TRUE(WaitUntil([&] {
+                return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+            })) << "the stand-in did not hang";
+        }
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return NoticeShown(veilcast_); }, 5000)) << "no notice";
+        EXPECT_EQ(NoticeText(veilcast_), round.notice);
+        DWORD noticed = GetTickCount();
+        EXPECT_TRUE(WaitSwitched(true)) << "the failed press left the slide show hidden";
+        // The program answers again, or lets the hide through from now on.
+        if (busy) {
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) !=
+                           0;
+                },
+                10000));
+        } else {
+            ASSERT_TRUE(
+                SendMessageTimeoutW(slide_, kStandInAllowHide, 0, 0, SMTO_NORMAL, 5000, &result));
+        }
+        ASSERT_TRUE(NoticeShown(veilcast_)) << "the notice went before the second press";
+        Press();
+        EXPECT_TRUE(WaitSwitched(false)) << "the second press did not hide the slide show";
+        EXPECT_TRUE(WaitUntil([&] { return !NoticeShown(veilcast_); }, 500))
+            << "the notice outlived the press that switched";
+        std::cout << "[ FIGURE   ] the notice of " << round.what << " went "
+                  << GetTickCount() - noticed << " ms after it showed (8000 ms on its own)\n";
+        Press();
+        EXPECT_TRUE(WaitSwitched(true));
+        Kill(standIn_);
+    }
+    StartPresentation(kDeck);
+}
+
 const FaultCase kCases[] = {
     {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
     {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
@@ -815,6 +886,7 @@ const FaultCase kCases[] = {
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},
     {"StoredVkPrintIsThePrintScreenKey", &FaultsTest::StoredVkPrintIsThePrintScreenKey},
     {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
+    {"NoticeGoesWithAPressThatSwitches", &FaultsTest::NoticeGoesWithAPressThatSwitches},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {

@@ -9,6 +9,7 @@
 // (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
 // (shown maximised), "hidden" (never shown) and "copies=N" (N windows alike, for a crowded
 // desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
+// kAllowHideMessage makes a window that refused the hide let it through from then on.
 #include <windows.h>
 
 #include <cwchar>
@@ -17,6 +18,7 @@
 namespace {
 
 const UINT kHangMessage = WM_APP + 1;
+const UINT kAllowHideMessage = WM_APP + 2;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
 
@@ -89,6 +91,9 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         break;
     case kHangMessage:
         Sleep(static_cast<DWORD>(wParam));
+        return 0;
+    case kAllowHideMessage:
+        RemovePropW(window, kRefuseHideProperty);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

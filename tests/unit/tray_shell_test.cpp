@@ -463,4 +463,39 @@ TEST_F(ShellNotReadyTest, TheTriesEndAfterTwoMinutes) {
     EXPECT_EQ(g_trayRetriesLeft, 0);
 }
 
+// After a press that could not switch, the presenter presses again as the notice says: the
+// press that switches takes the notice away at once, whichever way it switched.
+TEST_F(TrayShellTest, APressThatSwitchesRemovesTheNoticeOfTheOneBefore) {
+    const struct {
+        const char* what;
+        bool hiddenBefore;  // the press that fails is a show
+        void (*fail)(HWND show);
+        void (*mend)(HWND show);
+    } cases[] = {
+        {"a hide the program did not answer", false, [](HWND show) { fake::At(show).hung = true; },
+         [](HWND show) { fake::Answer(show); }},
+        {"a hide that had no effect", false, [](HWND show) { fake::At(show).refusesHide = true; },
+         [](HWND show) { fake::At(show).refusesHide = false; }},
+        {"a show the program did not answer", true, [](HWND show) { fake::At(show).hung = true; },
+         [](HWND show) { fake::Answer(show); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+        if (c.hiddenBefore) {
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            ASSERT_FALSE(fake::At(show).visible);
+        }
+        c.fail(show);
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        ASSERT_TRUE(FindWindowW(kNoticeClass, nullptr)) << "no notice of the failed press";
+        c.mend(show);
+        bool shownBefore = fake::At(show).visible;
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        EXPECT_NE(fake::At(show).visible, shownBefore) << "the second press did not switch";
+        EXPECT_EQ(FindWindowW(kNoticeClass, nullptr), nullptr);
+        fake::At(show).exists = false;
+    }
+}
+
 }  // namespace
