@@ -518,3 +518,9 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
 }
 
 }  // namespace platform
+
+namespace fake {
+
+void AdvanceClock(DWORD milliseconds) { Advance(milliseconds); }
+
+}  // namespace fake

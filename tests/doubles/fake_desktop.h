@@ -97,5 +97,7 @@ void SetMonitorRect(RECT rect);
 void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
+// Moves the virtual clock on, for another double that waits (another copy's mutex, say).
+void AdvanceClock(DWORD milliseconds);
 
 }  // namespace fake

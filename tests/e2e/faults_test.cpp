@@ -53,6 +53,7 @@ public:
     void StoredVkPrintIsThePrintScreenKey();
     void SessionEndsWhileHidden();
     void NoticeGoesWithAPressThatSwitches();
+    void StartRightAfterExitWithABusyHiddenSlideShow();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
     // ways, and ending it leaves the slide show shown.
@@ -858,6 +859,50 @@ void FaultsTest::NoticeGoesWithAPressThatSwitches() {
     StartPresentation(kDeck);
 }
 
+int CountVeilcastWindows() {
+    int count = 0;
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"VEILCAST", nullptr); window;
+         window = FindWindowExW(nullptr, window, L"VEILCAST", nullptr)) {
+        ++count;
+    }
+    return count;
+}
+
+// Exit while the hidden slide show's program is busy, and a start 0.1 s later: the new copy
+// waits for the one that is ending, then runs as the only copy, with the hotkey and the icon.
+void FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitSwitched(false));
+    ASSERT_TRUE(OpenTrayMenu());
+    PostMessageW(slide_, kStandInHang, 2000, 0);
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+    })) << "the stand-in did not hang";
+    PressKeys({'X'});
+    DWORD exited = GetTickCount();
+    Sleep(100);
+    Process second = Start(folder_ + L"Veilcast.exe");
+    ASSERT_TRUE(second.handle);
+    EXPECT_EQ(WaitForExit(veilcast_), 0u) << "the copy that was told to end";
+    DWORD endedMs = GetTickCount() - exited;
+    Sleep(5000 - std::min<DWORD>(GetTickCount() - exited, 5000));
+    EXPECT_TRUE(IsRunning(second)) << "nothing runs after the start";
+    EXPECT_EQ(CountVeilcastWindows(), 1);
+    std::cout << "[ FIGURE   ] Exit with a busy hidden slide show: that copy ended after "
+              << endedMs << " ms\n";
+    if (!IsRunning(second)) return;
+    veilcast_ = second;
+    main_ = WaitForMainWindow(veilcast_);
+    ASSERT_TRUE(main_);
+    EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    // The copy that ended asked the slide show back; the program carries it out once awake.
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 10000)) << "left hidden";
+}
+
 const FaultCase kCases[] = {
     {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
     {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
@@ -887,6 +932,8 @@ const FaultCase kCases[] = {
     {"StoredVkPrintIsThePrintScreenKey", &FaultsTest::StoredVkPrintIsThePrintScreenKey},
     {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
     {"NoticeGoesWithAPressThatSwitches", &FaultsTest::NoticeGoesWithAPressThatSwitches},
+    {"StartRightAfterExitWithABusyHiddenSlideShow",
+     &FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {
