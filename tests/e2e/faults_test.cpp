@@ -54,6 +54,7 @@ public:
     void SessionEndsWhileHidden();
     void NoticeGoesWithAPressThatSwitches();
     void StartRightAfterExitWithABusyHiddenSlideShow();
+    void FloodOfSentPressesThenACloseDuringOneSwitch();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
     // ways, and ending it leaves the slide show shown.
@@ -903,6 +904,34 @@ void FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow() {
     EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 10000)) << "left hidden";
 }
 
+// Twenty presses and then an installer's close, all sent while one switch runs: the close is
+// kept however many presses came before it, and the program ends once the presses are done,
+// leaving the slide show shown.
+void FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+    DWORD sending = GetTickCount();
+    DWORD_PTR result = 0;
+    const int presses = 20;
+    for (int i = 0; i < presses; ++i) {
+        EXPECT_TRUE(SendMessageTimeoutW(main_, WM_HOTKEY, 0, kDefaultHotkeyParam, SMTO_NORMAL, 5000,
+                                        &result));
+    }
+    EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+    DWORD sentMs = GetTickCount() - sending;
+    EXPECT_TRUE(IsWindowVisible(main_)) << "the switch was over before the close came";
+    DWORD closed = GetTickCount();
+    EXPECT_EQ(WaitForExit(veilcast_, 60000), 0u) << "the close was lost behind the presses";
+    std::cout << "[ FIGURE   ] " << presses << " presses and a close sent in " << sentMs
+              << " ms during one switch; the program ended " << GetTickCount() - closed
+              << " ms after the close\n";
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 5000)) << "left hidden";
+    EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+    StartVeilcast();
+}
+
 const FaultCase kCases[] = {
     {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
     {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
@@ -934,6 +963,8 @@ const FaultCase kCases[] = {
     {"NoticeGoesWithAPressThatSwitches", &FaultsTest::NoticeGoesWithAPressThatSwitches},
     {"StartRightAfterExitWithABusyHiddenSlideShow",
      &FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow},
+    {"FloodOfSentPressesThenACloseDuringOneSwitch",
+     &FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {
