@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/event_table.h"
+#include "app/instance_ending.h"
 #include "platform/window_system.h"
 #include "switching/slide_show.h"
 
@@ -24,10 +25,13 @@ static bool Waits(ShellEvent event) {
 }
 
 static void Keep(UINT message, WPARAM wParam, LPARAM lParam) {
+    ShellEvent event = EventOf(message, wParam, lParam);
+    // A start that comes meanwhile must not take this copy for one that goes on running.
+    if (event == ShellEvent::Exit || event == ShellEvent::Close) MarkInstanceEnding(g_mainWindow);
     DeferredMessage entry = {message, wParam, lParam};
     if (g_deferredCount < kDeferredCapacity) {
         g_deferredMessages[g_deferredCount++] = entry;
-    } else if (EndsTheProgram(EventOf(message, wParam, lParam))) {
+    } else if (EndsTheProgram(event)) {
         // A flood of presses must not crowd out the end of the program.
         g_deferredMessages[kDeferredCapacity - 1] = entry;
     }

@@ -5,6 +5,7 @@
 #include "app/message_filter.h"
 #include "app/paint.h"
 #include "app/resource.h"
+#include "app/single_instance.h"
 #include "platform/window_system.h"
 #include "settings/config_dialog.h"
 #include "settings/hotkey_setting.h"
@@ -58,12 +59,14 @@ bool StartInstance(HINSTANCE instance) {
 // A slide show must never be left hidden when the program ends.
 static void OnDestroy(HWND window) {
     BeginPhase(SwitchPhase::Ending);
+    MarkInstanceEnding(window);
     ShowSlideShowIfHidden(FindSlideShowWindow());
     RemovePropW(window, kNonRudeProperty);
     StopTrayRetries(window);
     RemovePresenterNotice();
     ShowRememberedWindowIfHidden();
     RemoveTrayIcon(window);
+    ForgetInstanceEnding(window);
     PostQuitMessage(0);
     BeginPhase(SwitchPhase::Idle);
 }
@@ -94,6 +97,7 @@ static BOOL CALLBACK EndWarningOfDialog(HWND window, LPARAM dialog) {
 // Exit, or a close from outside. An open configuration dialog is cancelled first; the program
 // then ends once the dialog has returned.
 static void EndProgram(HWND window) {
+    MarkInstanceEnding(window);
     if (g_configDialog) {
         g_endAfterConfiguration = true;
         // The dialog's own warning would hold it open until somebody answers it.

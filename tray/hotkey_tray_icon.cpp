@@ -37,7 +37,11 @@ void AddTrayIcon(HWND window) { ReAddTrayIcon(window, true); }
 void AddTrayIconQuietly(HWND window) { ReAddTrayIcon(window, false); }
 
 void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow) {
-    if (outcome == SwitchOutcome::Done) return;
+    // A notice of an earlier press would still tell the presenter to press again.
+    if (outcome == SwitchOutcome::Done) {
+        RemovePresenterNotice();
+        return;
+    }
     NOTIFYICONDATAW data;
     DeleteIconAndFormatTip(window, &data);
     CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), SwitchOutcomeBalloonText(outcome));

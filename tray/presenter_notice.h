@@ -11,5 +11,5 @@ constexpr UINT kNoticeShownMs = 8000;
 // Shows the text at the bottom right of the presenter's screen (see ChooseNoticeMonitor), in
 // place of a notice already shown. It goes after kNoticeShownMs or at a click.
 void ShowPresenterNotice(const wchar_t* text, HWND slideShow);
-// Exit: a notice shown is removed.
+// Exit, or a press that switched: a notice shown is removed.
 void RemovePresenterNotice();

@@ -16,7 +16,8 @@ void AddTrayIcon(HWND window);
 // shell sends that message again at every change of the display, in front of the audience.
 void AddTrayIconQuietly(HWND window);
 // Re-adds the icon with the tooltip in force and a warning balloon that tells what the press
-// could not do; nothing for a switch that went as usual.
+// could not do; a switch that went as usual only removes the presenter's notice of an earlier
+// press.
 // The presenter's notice goes to a screen without `slideShow`, the window the press switched.
 void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow);
 void RemoveTrayIcon(HWND window);

@@ -662,3 +662,8 @@ void SetSystemDpi(UINT dpi) { g_systemDpi = dpi; }
 namespace platform {
 UINT SystemDpi() { return fake::g_systemDpi; }
 }  // namespace platform
+namespace fake {
+
+void AdvanceClock(DWORD milliseconds) { Advance(milliseconds); }
+
+}  // namespace fake

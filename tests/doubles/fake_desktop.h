@@ -124,5 +124,7 @@ void RunEveryProgram();
 // Whether a tray menu is open now: TrackMenu runs the hooks of its call while it is open, and
 // returns once they are done or CloseMenus was called.
 bool MenuOpen();
+// Moves the virtual clock on, for another double that waits (another copy's mutex, say).
+void AdvanceClock(DWORD milliseconds);
 
 }  // namespace fake

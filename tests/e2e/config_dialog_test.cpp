@@ -260,5 +260,50 @@ TEST_F(ConfigDialogTest, TrayKeepsAnsweringWhileTheDialogIsOpen) {
     ASSERT_TRUE(Click(dialog, IDCANCEL));
 }
 
+// Exit from the tray menu, or an installer's close, while the dialog shows another combination
+// ticked but not confirmed: the choice goes with the dialog. The settings file stays byte for
+// byte, the choice is never registered, and the next start holds the stored combination.
+TEST_F(ConfigDialogTest, AnEndWhileOpenDropsTheChoiceNotConfirmed) {
+    const char settings[] = "[Veilcast]\r\nHotkey=884\r\nHotkeyDisplayName=Ctrl + Alt + F5\r\n";
+    const struct {
+        const char* what;
+        bool fromTheMenu;
+    } ends[] = {{"Exit from the tray menu", true}, {"a close from outside", false}};
+    for (const auto& end : ends) {
+        SCOPED_TRACE(end.what);
+        StartWith(settings);
+        ASSERT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_CONTROL | MOD_ALT, VK_F5); }));
+        HWND dialog = OpenConfigDialog();
+        ASSERT_TRUE(dialog);
+        Set(dialog, {false, true, false, false, kIndexOfF9});
+        if (end.fromTheMenu) {
+            ASSERT_TRUE(OpenTrayMenu());
+            PressKeys({'X'});
+        } else {
+            DWORD_PTR result = 0;
+            EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+        }
+        bool choiceHeld = false;
+        WaitUntil(
+            [&] {
+                choiceHeld = choiceHeld || HotkeyIsHeld(MOD_SHIFT, VK_F9);
+                return !IsRunning(veilcast_);
+            },
+            10000);
+        EXPECT_EQ(WaitForExit(veilcast_), 0u);
+        EXPECT_FALSE(choiceHeld) << "the choice was registered on the way out";
+        EXPECT_EQ(ReadTextFile(SettingsPath()),
+                  std::wstring(settings, settings + sizeof(settings) - 1));
+
+        StartVeilcast();
+        EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(MOD_CONTROL | MOD_ALT, VK_F5); }));
+        EXPECT_FALSE(HotkeyIsHeld(MOD_SHIFT, VK_F9));
+        EXPECT_TRUE(
+            WaitUntil([] { return TrayShowsTip(L"Veilcast (Hotkey is Ctrl + Alt + F5)"); }, 5000))
+            << TrayTips();
+        EndVeilcast();
+    }
+}
+
 }  // namespace
 }  // namespace e2e

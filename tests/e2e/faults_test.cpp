@@ -52,6 +52,9 @@ public:
     void CtrlAltPrintScreenTypedOnTheKeyboard();
     void StoredVkPrintIsThePrintScreenKey();
     void SessionEndsWhileHidden();
+    void NoticeGoesWithAPressThatSwitches();
+    void StartRightAfterExitWithABusyHiddenSlideShow();
+    void FloodOfSentPressesThenACloseDuringOneSwitch();
 
     // The case leaves a running program and the stand-in deck; the program still switches both
     // ways, and ending it leaves the slide show shown.
@@ -787,6 +790,148 @@ void FaultsTest::SessionEndsWhileHidden() {
     }
 }
 
+// --- Presses and ends that come close together -----------------------------------------------
+
+const UINT kStandInAllowHide = WM_APP + 2;  // a window that refused the hide lets it through
+
+// The text of the presenter's notice on screen; empty when none shows.
+std::wstring NoticeText(const Process& veilcast) {
+    HWND notice = FindProcessWindow(L"VeilcastNotice", veilcast.id);
+    wchar_t text[300] = L"";
+    if (notice && IsWindowVisible(notice)) GetWindowTextW(notice, text, 300);
+    return text;
+}
+
+bool NoticeShown(const Process& veilcast) { return !NoticeText(veilcast).empty(); }
+
+// After a press that could not switch, the presenter presses again once the program answers
+// (or lets the hide through): that press switches, and the notice of the one before goes with it
+// rather than staying over the slides for its full time.
+void FaultsTest::NoticeGoesWithAPressThatSwitches() {
+    const struct {
+        const char* what;
+        const wchar_t* options;
+        const wchar_t* notice;
+    } rounds[] = {{"a busy program", L"", kNotAnsweringBalloon},
+                  {"a refused hide", L"|refuse-hide", kNotHiddenBalloon}};
+    DWORD_PTR result = 0;
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(round.what);
+        StartPresentation(
+            L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+            L"\"screenClass|Deck - Slide Show|100,80,640,480" +
+            std::wstring(round.options) + L"\"");
+        if (!IsRunning(veilcast_)) StartVeilcast();
+        bool busy = round.options[0] == L'\0';
+        if (busy) {
+            PostMessageW(slide_, kStandInHang, 2500, 0);
+            ASSERT_TRUE(WaitUntil([&] {
+                return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+            })) << "the stand-in did not hang";
+        }
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return NoticeShown(veilcast_); }, 5000)) << "no notice";
+        EXPECT_EQ(NoticeText(veilcast_), round.notice);
+        DWORD noticed = GetTickCount();
+        EXPECT_TRUE(WaitSwitched(true)) << "the failed press left the slide show hidden";
+        // The program answers again, or lets the hide through from now on.
+        if (busy) {
+            ASSERT_TRUE(WaitUntil(
+                [&] {
+                    return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result) !=
+                           0;
+                },
+                10000));
+        } else {
+            ASSERT_TRUE(
+                SendMessageTimeoutW(slide_, kStandInAllowHide, 0, 0, SMTO_NORMAL, 5000, &result));
+        }
+        ASSERT_TRUE(NoticeShown(veilcast_)) << "the notice went before the second press";
+        Press();
+        EXPECT_TRUE(WaitSwitched(false)) << "the second press did not hide the slide show";
+        EXPECT_TRUE(WaitUntil([&] { return !NoticeShown(veilcast_); }, 500))
+            << "the notice outlived the press that switched";
+        std::cout << "[ FIGURE   ] the notice of " << round.what << " went "
+                  << GetTickCount() - noticed << " ms after it showed (8000 ms on its own)\n";
+        Press();
+        EXPECT_TRUE(WaitSwitched(true));
+        Kill(standIn_);
+    }
+    StartPresentation(kDeck);
+}
+
+int CountVeilcastWindows() {
+    int count = 0;
+    for (HWND window = FindWindowExW(nullptr, nullptr, L"VEILCAST", nullptr); window;
+         window = FindWindowExW(nullptr, window, L"VEILCAST", nullptr)) {
+        ++count;
+    }
+    return count;
+}
+
+// Exit while the hidden slide show's program is busy, and a start 0.1 s later: the new copy
+// waits for the one that is ending, then runs as the only copy, with the hotkey and the icon.
+void FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitSwitched(false));
+    ASSERT_TRUE(OpenTrayMenu());
+    PostMessageW(slide_, kStandInHang, 2000, 0);
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 100, &result);
+    })) << "the stand-in did not hang";
+    PressKeys({'X'});
+    DWORD exited = GetTickCount();
+    Sleep(100);
+    Process second = Start(folder_ + L"Veilcast.exe");
+    ASSERT_TRUE(second.handle);
+    EXPECT_EQ(WaitForExit(veilcast_), 0u) << "the copy that was told to end";
+    DWORD endedMs = GetTickCount() - exited;
+    Sleep(5000 - std::min<DWORD>(GetTickCount() - exited, 5000));
+    EXPECT_TRUE(IsRunning(second)) << "nothing runs after the start";
+    EXPECT_EQ(CountVeilcastWindows(), 1);
+    std::cout << "[ FIGURE   ] Exit with a busy hidden slide show: that copy ended after "
+              << endedMs << " ms\n";
+    if (!IsRunning(second)) return;
+    veilcast_ = second;
+    main_ = WaitForMainWindow(veilcast_);
+    ASSERT_TRUE(main_);
+    EXPECT_TRUE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
+    // The copy that ended asked the slide show back; the program carries it out once awake.
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 10000)) << "left hidden";
+}
+
+// Twenty presses and then an installer's close, all sent while one switch runs: the close is
+// kept however many presses came before it, and the program ends once the presses are done,
+// leaving the slide show shown.
+void FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch() {
+    StartPresentation(kDeck);
+    StartVeilcast();
+    Press();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+    DWORD sending = GetTickCount();
+    DWORD_PTR result = 0;
+    const int presses = 20;
+    for (int i = 0; i < presses; ++i) {
+        EXPECT_TRUE(SendMessageTimeoutW(main_, WM_HOTKEY, 0, kDefaultHotkeyParam, SMTO_NORMAL, 5000,
+                                        &result));
+    }
+    EXPECT_TRUE(SendMessageTimeoutW(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 5000, &result));
+    DWORD sentMs = GetTickCount() - sending;
+    EXPECT_TRUE(IsWindowVisible(main_)) << "the switch was over before the close came";
+    DWORD closed = GetTickCount();
+    EXPECT_EQ(WaitForExit(veilcast_, 60000), 0u) << "the close was lost behind the presses";
+    std::cout << "[ FIGURE   ] " << presses << " presses and a close sent in " << sentMs
+              << " ms during one switch; the program ended " << GetTickCount() - closed
+              << " ms after the close\n";
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 5000)) << "left hidden";
+    EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
+    StartVeilcast();
+}
+
 const FaultCase kCases[] = {
     {"HotkeyHeldAtStartThenFreed", &FaultsTest::HotkeyHeldAtStartThenFreed},
     {"BasicWithWinHHeld", &FaultsTest::BasicWithWinHHeld},
@@ -815,6 +960,11 @@ const FaultCase kCases[] = {
     {"CtrlAltPrintScreenTypedOnTheKeyboard", &FaultsTest::CtrlAltPrintScreenTypedOnTheKeyboard},
     {"StoredVkPrintIsThePrintScreenKey", &FaultsTest::StoredVkPrintIsThePrintScreenKey},
     {"SessionEndsWhileHidden", &FaultsTest::SessionEndsWhileHidden},
+    {"NoticeGoesWithAPressThatSwitches", &FaultsTest::NoticeGoesWithAPressThatSwitches},
+    {"StartRightAfterExitWithABusyHiddenSlideShow",
+     &FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow},
+    {"FloodOfSentPressesThenACloseDuringOneSwitch",
+     &FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch},
 };
 
 TEST_P(FaultsTest, NothingIsLostAndTheProgramStillSwitches) {

@@ -11,6 +11,7 @@
 // desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
 // A slide window moves on one slide at each Page Down, Right or Space it receives, and keeps
 // the slide's number in its "StandInSlide" property.
+// kAllowHideMessage makes a window that refused the hide let it through from then on.
 #include <windows.h>
 
 #include <cwchar>
@@ -19,6 +20,7 @@
 namespace {
 
 const UINT kHangMessage = WM_APP + 1;
+const UINT kAllowHideMessage = WM_APP + 2;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
 const wchar_t kSlideProperty[] = L"StandInSlide";
@@ -99,6 +101,9 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             SetPropW(window, kSlideProperty, reinterpret_cast<HANDLE>(slide + 1));
         }
         break;
+    case kAllowHideMessage:
+        RemovePropW(window, kRefuseHideProperty);
+        return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/resource.h"
+#include "app/single_instance.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "settings/hotkey_setting.h"
@@ -514,6 +516,121 @@ TEST_F(TrayShellTest, TheIconIsHandedAtTheSizeTheShellDrawsAtTheSystemsScale) {
     TellSwitchOutcome(g_mainWindow, SwitchOutcome::NotHidden, nullptr);
     EXPECT_EQ(fake::ShellCalls().back().data.hIcon, before);
     EXPECT_EQ(SizeText(fake::ShellCalls().back().iconSize), "16 x 16");
+}
+
+// After a press that could not switch, the presenter presses again as the notice says: the
+// press that switches takes the notice away at once, whichever way it switched.
+TEST_F(TrayShellTest, APressThatSwitchesRemovesTheNoticeOfTheOneBefore) {
+    const struct {
+        const char* what;
+        bool hiddenBefore;  // the press that fails is a show
+        void (*fail)(HWND show);
+        void (*mend)(HWND show);
+    } cases[] = {
+        {"a hide the program did not answer", false, [](HWND show) { fake::At(show).hung = true; },
+         [](HWND show) { fake::Answer(show); }},
+        {"a hide that had no effect", false, [](HWND show) { fake::At(show).refusesHide = true; },
+         [](HWND show) { fake::At(show).refusesHide = false; }},
+        {"a show the program did not answer", true, [](HWND show) { fake::At(show).hung = true; },
+         [](HWND show) { fake::Answer(show); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+        if (c.hiddenBefore) {
+            SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+            ASSERT_FALSE(fake::At(show).visible);
+        }
+        c.fail(show);
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        ASSERT_TRUE(FindWindowW(kNoticeClass, nullptr)) << "no notice of the failed press";
+        c.mend(show);
+        bool shownBefore = fake::At(show).visible;
+        SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        EXPECT_NE(fake::At(show).visible, shownBefore) << "the second press did not switch";
+        EXPECT_EQ(FindWindowW(kNoticeClass, nullptr), nullptr);
+        fake::At(show).exists = false;
+    }
+}
+
+// A new start must not take a copy that has begun to end for a running one: the window carries
+// the mark from the first step of the end on (here, while it asks the hidden slide show back).
+TEST_F(TrayShellTest, TheWindowIsMarkedEndingFromTheFirstStepOfTheEnd) {
+    const struct {
+        const char* what;
+        void (*end)();
+    } ends[] = {
+        {"Exit", [] { SendMessageW(g_mainWindow, WM_COMMAND, CMD_EXIT, 0); }},
+        {"a close from outside", [] { SendMessageW(g_mainWindow, WM_CLOSE, 0, 0); }},
+        {"a quit from outside",
+         [] {
+             PostQuitMessage(3);
+             RunMessageLoop(g_mainWindow);
+         }},
+    };
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        if (!IsWindow(g_mainWindow)) ASSERT_TRUE(StartInstance(GetModuleHandleW(nullptr)));
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
+        bool marked = false;
+        fake::WhenCalled("ShowWindowAsync(show,5)",
+                         [&] { marked = GetPropW(g_mainWindow, kEndingProperty) != nullptr; });
+        e.end();
+        EXPECT_FALSE(IsWindow(g_mainWindow));
+        EXPECT_TRUE(fake::At(show).visible);
+        EXPECT_TRUE(marked);
+        fake::At(show).exists = false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
+}
+
+bool g_markedWhenTheEndReturned = false;
+
+// Runs in the main window's thread once its procedure has handled a message.
+LRESULT CALLBACK NoteTheMarkAfterAnEnd(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPRETSTRUCT* handled = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && handled->hwnd == g_mainWindow &&
+        (handled->message == WM_CLOSE ||
+         (handled->message == WM_COMMAND && LOWORD(handled->wParam) == CMD_EXIT))) {
+        g_markedWhenTheEndReturned =
+            IsWindow(g_mainWindow) && GetPropW(g_mainWindow, kEndingProperty) != nullptr;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// With Configuration open, the end first cancels the dialog and the window goes once the dialog
+// has returned: the mark is there from the end's message on, before the dialog has gone.
+TEST_F(TrayShellTest, AnEndWhileConfigurationIsOpenMarksTheWindowBeforeTheDialogGoes) {
+    const struct {
+        const char* what;
+        UINT message;
+        WPARAM wParam;
+    } ends[] = {{"Exit", WM_COMMAND, CMD_EXIT}, {"a close from outside", WM_CLOSE, 0}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(e.what);
+        if (!IsWindow(g_mainWindow)) ASSERT_TRUE(StartInstance(GetModuleHandleW(nullptr)));
+        g_markedWhenTheEndReturned = false;
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, NoteTheMarkAfterAnEnd, nullptr,
+                                       GetCurrentThreadId());
+        std::thread outside([&] {
+            HWND dialog = nullptr;
+            for (int i = 0; i < 1000 && !(dialog && GetDlgItem(dialog, IDC_KEY)); ++i) {
+                Sleep(5);
+                dialog = FindWindowW(L"#32770", L"Configuration - Veilcast");
+            }
+            SendMessageW(g_mainWindow, e.message, e.wParam, 0);
+        });
+        SendMessageW(g_mainWindow, WM_COMMAND, CMD_CONFIGURATION, 0);
+        outside.join();
+        UnhookWindowsHookEx(hook);
+        EXPECT_FALSE(IsWindow(g_mainWindow));
+        EXPECT_TRUE(g_markedWhenTheEndReturned);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+    }
 }
 
 }  // namespace
