@@ -92,4 +92,14 @@ bool RunsDirect3DFullScreen();
 // The process's creation time (a FILETIME as one number); 0 when it cannot be read.
 ULONGLONG ReadProcessStartTime(DWORD processId);
 
+// A property on another program's window: a record of the hidden window that needs no file and
+// goes with the window. False when the system refused it (a program with more rights, say).
+bool SetWindowProperty(HWND window, const wchar_t* name, HANDLE value);
+// Null when the window has no such property.
+HANDLE ReadWindowProperty(HWND window, const wchar_t* name);
+void RemoveWindowProperty(HWND window, const wchar_t* name);
+// The full path of the process's program; false (and an empty buffer) when the process cannot
+// be opened or the system cannot tell.
+bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
+
 }  // namespace platform

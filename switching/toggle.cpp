@@ -105,9 +105,9 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     g_switchingWindow = slideShow;
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
-        // Nothing else could find it again once hidden.
-        if (target.fullScreen) RememberHiddenWindow(slideShow);
-        outcome = HideSlideShow(slideShow);
+        // Nothing else could find it again once hidden: without a record it stays.
+        bool kept = !target.fullScreen || RememberHiddenWindow(slideShow);
+        outcome = kept ? HideSlideShow(slideShow) : SwitchOutcome::NotKept;
         if (outcome == SwitchOutcome::NotHidden) ForgetHiddenWindow();
     } else {
         outcome = ShowSlideShow(slideShow);

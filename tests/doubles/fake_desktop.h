@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fake {
@@ -38,6 +39,15 @@ struct Window {
     bool cloaked = false;
     // False for a child window that a test hands out as the foreground.
     bool topLevel = true;
+    // Its process cannot be opened (a protected process, or one the system keeps from
+    // Veilcast): neither its creation time nor its program's path can be read.
+    bool processOpens = true;
+    // The full path of its process's program.
+    std::wstring imagePath = L"C:\\Program Files\\Program\\program.exe";
+    // The properties set on it (SetPropW), by name, in the order set.
+    std::vector<std::pair<std::wstring, HANDLE>> properties;
+    // SetPropW fails on it, as for a window of a program with more rights (UIPI).
+    bool refusesProperties = false;
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).
@@ -97,5 +107,8 @@ void SetMonitorRect(RECT rect);
 void SetDirect3DFullScreen(bool running);
 // Adds a call of another double to the log, so that the order across both can be checked.
 void Record(const std::string& call);
+
+// The window's property of that name, or null.
+HANDLE Property(HWND window, const std::wstring& name);
 
 }  // namespace fake

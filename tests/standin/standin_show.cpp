@@ -7,8 +7,10 @@
 // "refuse-hide" (a hide from another program has no effect, as for an elevated program's
 // window), "slow-hide" (a hide takes the program a second, as when a video stops first), "popup"
 // (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
-// (shown maximised), "hidden" (never shown) and "copies=N" (N windows alike, for a crowded
-// desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
+// (shown maximised), "hidden" (never shown), "child" (a child window of a shown top-level
+// window of class "StandInParent" of its own, as a program's inner window) and "copies=N"
+// (N windows alike, for a crowded desktop). A posted kHangMessage makes the program stop answering
+// for wParam milliseconds.
 #include <windows.h>
 
 #include <cwchar>
@@ -133,9 +135,19 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     RegisterClassExW(&windowClass);  // a second window of the same class reuses it
     DWORD style = slide || popup ? WS_POPUP : WS_OVERLAPPEDWINDOW;
     DWORD exStyle = (topmost ? WS_EX_TOPMOST : 0) | (tool ? WS_EX_TOOLWINDOW : 0);
+    HWND parent = nullptr;
+    if (options.find(L"child") != std::wstring::npos) {
+        windowClass.lpszClassName = L"StandInParent";
+        RegisterClassExW(&windowClass);
+        parent = CreateWindowExW(0, L"StandInParent", title.c_str(), WS_OVERLAPPEDWINDOW, x, y,
+                                 width, height, nullptr, nullptr, instance, nullptr);
+        ShowWindow(parent, SW_SHOWNORMAL);
+        style = WS_CHILD;
+        x = y = 0;
+    }
     for (int copy = 0; copy < copies; ++copy) {
         HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y, width,
-                                      height, nullptr, nullptr, instance, nullptr);
+                                      height, parent, nullptr, instance, nullptr);
         if (hidden) continue;
         ShowWindow(window, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));
