@@ -14,9 +14,10 @@ static bool g_onTheWindow = false;
 static HiddenWindowRecord g_record = {};
 
 // Where no file can be written, the window itself carries the record, and it lasts exactly as
-// long as the window. Only a program with at least the window's rights can set it, and such a
-// program could show the window itself. A fixed name: a window closed with the property on
-// leaves at most a reference to one atom behind.
+// long as the window. The system lets only a program with at least the window's rights set it
+// (UIPI), and such a program could show the window itself. Its value is a mark, no handle to
+// free; the name is fixed, so a window closed with the property on leaves at most a reference
+// to one atom behind.
 static const wchar_t kRecordProperty[] = L"VeilcastHiddenWindow";
 
 namespace {
