@@ -14,7 +14,9 @@ HWND FindSlideShowWindow() {
 
 void ToggleSlideShow() {
     HWND slideShow = FindSlideShowWindow();
-    if (!platform::IsWindow(slideShow)) return;
+    // One on another desktop is not on screen: hiding it would change nothing the audience
+    // sees, and the presenter's next press would pull the other desktop forward.
+    if (!platform::IsWindow(slideShow) || IsOnAnotherDesktop(slideShow)) return;
     // A busy program would hold every call below, and Veilcast Basic with it: it is left alone.
     if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
     MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);

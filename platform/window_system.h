@@ -107,5 +107,14 @@ void PostKey(HWND window, const MSG& key);
 // the thread per-monitor aware for the moment: an unaware thread is told 96 at every scale.
 // 0 where it cannot be read.
 UINT SystemDpi();
+// A property on another program's window: a record of the hidden window that needs no file and
+// goes with the window. False when the system refused it (a program with more rights, say).
+bool SetWindowProperty(HWND window, const wchar_t* name, HANDLE value);
+// Null when the window has no such property.
+HANDLE ReadWindowProperty(HWND window, const wchar_t* name);
+void RemoveWindowProperty(HWND window, const wchar_t* name);
+// The full path of the process's program; false (and an empty buffer) when the process cannot
+// be opened or the system cannot tell.
+bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
 
 }  // namespace platform

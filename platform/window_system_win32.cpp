@@ -313,3 +313,30 @@ void PostKey(HWND window, const MSG& key) {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+bool SetWindowProperty(HWND window, const wchar_t* name, HANDLE value) {
+    return ::SetPropW(window, name, value) != FALSE;
+}
+
+HANDLE ReadWindowProperty(HWND window, const wchar_t* name) { return ::GetPropW(window, name); }
+
+void RemoveWindowProperty(HWND window, const wchar_t* name) { ::RemovePropW(window, name); }
+
+bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity) {
+    buffer[0] = L'\0';
+    // Vista's call, looked up so that the Basic edition still starts on older systems.
+    using QueryImageName = BOOL(WINAPI*)(HANDLE, DWORD, wchar_t*, DWORD*);
+    auto query = LookUp<QueryImageName>(L"kernel32.dll", "QueryFullProcessImageNameW");
+    if (!query || capacity <= 0) return false;
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) return false;
+    DWORD length = static_cast<DWORD>(capacity);
+    BOOL read = query(process, 0, buffer, &length);
+    ::CloseHandle(process);
+    if (!read) buffer[0] = L'\0';
+    return read != FALSE;
+}
+
+}  // namespace platform

@@ -2,12 +2,15 @@
 
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/shell_programs.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
 
-// The desktop's and the taskbars' windows: a full-screen desktop must never be hidden.
+// The desktop's and the taskbars' windows: a full-screen desktop must never be hidden. "Ghost"
+// is the window the system puts in place of a hung program's: it goes when the program wakes,
+// and the program's own window would be left hidden behind the record.
 static const wchar_t* const kShellClasses[] = {L"Progman", L"WorkerW", L"Shell_TrayWnd",
-                                               L"Shell_SecondaryTrayWnd"};
+                                               L"Shell_SecondaryTrayWnd", L"Ghost"};
 
 static bool IsShellWindow(HWND window) {
     if (window == platform::GetDesktopWindow()) return true;
@@ -27,6 +30,16 @@ static bool FillsItsMonitor(HWND window) {
     return EqualRect(&rect, &monitor) != FALSE;
 }
 
+// The Start menu, search, Task View and the lock screen have windows of classes that other
+// programs use too: their programs tell them apart.
+static bool RunsInAShellProgram(HWND window) {
+    wchar_t path[MAX_PATH];
+    if (!platform::ReadProcessImagePath(platform::WindowProcessId(window), path, MAX_PATH)) {
+        return false;
+    }
+    return IsShellProgramPath(path);
+}
+
 static bool IsVeilcastWindow(HWND window) {
     return platform::WindowProcessId(window) == platform::WindowProcessId(g_mainWindow);
 }
@@ -41,8 +54,7 @@ bool IsFullScreenWindow(HWND window) {
     if ((platform::ReadWindowExStyle(window) & WS_EX_TOOLWINDOW) != 0) return false;
     if (!FillsItsMonitor(window)) return false;
     if (IsVeilcastWindow(window) || IsShellWindow(window)) return false;
-    // On another virtual desktop: not on screen, whatever its style says.
-    if (platform::IsWindowCloaked(window)) return false;
+    if (IsOnAnotherDesktop(window) || RunsInAShellProgram(window)) return false;
     // A game that owns the screen leaves no room for a curtain.
     return !platform::RunsDirect3DFullScreen();
 }

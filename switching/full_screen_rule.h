@@ -6,7 +6,8 @@
 
 // True when the window is a visible, not minimised top-level window without any of the
 // caption's style bits or the tool-window style, whose rectangle is its monitor's, and that is
-// neither Veilcast's, the desktop's nor the shell's, nor cloaked; never while an exclusive
+// neither Veilcast's, the desktop's, the shell's, a hung program's ghost nor one of the shell's
+// programs' (see IsShellProgramPath), nor on another desktop; never while an exclusive
 // Direct3D program (a game) has the screen.
 bool IsFullScreenWindow(HWND window);
 // The foreground window if it is full screen, else null.

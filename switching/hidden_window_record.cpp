@@ -9,41 +9,99 @@
 
 static bool g_ruleOn = true;
 static bool g_remembered = false;
+// The record is kept as a property of the hidden window, not in the settings file.
+static bool g_onTheWindow = false;
 static HiddenWindowRecord g_record = {};
+
+// Where no file can be written, the window itself carries the record, and it lasts exactly as
+// long as the window. The system lets only a program with at least the window's rights set it
+// (UIPI), and such a program could show the window itself. Its value is a mark, no handle to
+// free; the name is fixed, so a window closed with the property on leaves at most a reference
+// to one atom behind.
+static const wchar_t kRecordProperty[] = L"VeilcastHiddenWindow";
+
+namespace {
+
+struct PropertySearch {
+    HWND found;
+};
+
+BOOL CALLBACK FindWindowWithRecord(HWND window, LPARAM data) {
+    PropertySearch& search = *reinterpret_cast<PropertySearch*>(data);
+    if (platform::IsWindowVisible(window)) return TRUE;
+    if (!platform::ReadWindowProperty(window, kRecordProperty)) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// The record an earlier run left on a hidden window when its settings file could not take it.
+bool ReadRecordFromAWindow(HiddenWindowRecord* record) {
+    PropertySearch search = {};
+    platform::EnumTopLevelWindows(FindWindowWithRecord, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return false;
+    record->window = search.found;
+    record->processId = platform::WindowProcessId(search.found);
+    record->processStarted = platform::ReadProcessStartTime(record->processId);
+    platform::ReadClassName(search.found, record->className, kRecordClassCapacity);
+    return true;
+}
+
+}  // namespace
 
 void LoadFullScreenSettings() {
     g_ruleOn = ReadFullScreenWindowsSwitch(g_settingsPath);
     g_remembered = ReadHiddenWindowRecord(g_settingsPath, &g_record);
+    g_onTheWindow = !g_remembered && ReadRecordFromAWindow(&g_record);
+    g_remembered = g_remembered || g_onTheWindow;
 }
 
 bool FullScreenRuleOn() { return g_ruleOn; }
 
-void RememberHiddenWindow(HWND window) {
+bool RememberHiddenWindow(HWND window) {
     HiddenWindowRecord record = {};
     record.window = window;
     record.processId = platform::WindowProcessId(window);
     record.processStarted = platform::ReadProcessStartTime(record.processId);
     platform::ReadClassName(window, record.className, kRecordClassCapacity);
+    // A record that could never hold would not bring the window back.
+    if (record.processStarted == 0 || record.className[0] == L'\0') return false;
     g_record = record;
-    g_remembered = true;
-    WriteHiddenWindowRecord(g_settingsPath, g_record);
+    g_onTheWindow = false;
+    g_remembered = WriteHiddenWindowRecord(g_settingsPath, g_record);
+    if (g_remembered) return true;
+    // Part of a record is none.
+    EraseHiddenWindowRecord(g_settingsPath);
+    g_onTheWindow =
+        platform::SetWindowProperty(window, kRecordProperty, reinterpret_cast<HANDLE>(1));
+    g_remembered = g_onTheWindow;
+    return g_remembered;
 }
 
 void ForgetHiddenWindow() {
     if (!g_remembered) return;
     g_remembered = false;
+    if (g_onTheWindow) {
+        g_onTheWindow = false;
+        platform::RemoveWindowProperty(g_record.window, kRecordProperty);
+        return;
+    }
     EraseHiddenWindowRecord(g_settingsPath);
 }
 
 // A handle, and even a process id, can be reused once the program has ended: only the same
-// process with the same window class counts.
+// process with the same window class counts. A hand-edited or stale file must not make
+// Veilcast show a window it never hid: only one that the full-screen rule could have taken.
 static bool RecordHolds(const HiddenWindowRecord& record) {
     HWND window = record.window;
-    if (!platform::IsWindow(window)) return false;
+    if (!platform::IsWindow(window) || !platform::IsTopLevelWindow(window)) return false;
+    if ((platform::ReadWindowStyle(window) & WS_CHILD) != 0) return false;
+    if ((platform::ReadWindowExStyle(window) & WS_EX_TOOLWINDOW) != 0) return false;
     if (platform::WindowProcessId(window) != record.processId) return false;
-    // Read the same way as when it was recorded, so that a time that could not be read then
-    // (0) counts only if it still cannot.
-    if (platform::ReadProcessStartTime(record.processId) != record.processStarted) return false;
+    // A time that cannot be read (0) proves nothing: the process must open and be the same one.
+    if (record.processStarted == 0 ||
+        platform::ReadProcessStartTime(record.processId) != record.processStarted) {
+        return false;
+    }
     wchar_t className[kRecordClassCapacity];
     platform::ReadClassName(window, className, kRecordClassCapacity);
     if (lstrcmpW(className, record.className) != 0) return false;

@@ -1,22 +1,27 @@
 // The window the full-screen rule hid. Nothing else could find it again (its class may be
 // shared by every window of its program), so it is remembered until it is shown: in memory,
-// and in the settings file for a restarted Veilcast.
+// and for a restarted Veilcast in the settings file or on the window.
 #pragma once
 
 #include <windows.h>
 
-// At start: reads the rule's off switch, and a record that an earlier run left behind.
+// At start: reads the rule's off switch, and a record that an earlier run left behind, in the
+// settings file or, failing that, on a hidden top-level window.
 void LoadFullScreenSettings();
 // Whether the full-screen rule is on ("FullScreenWindows=0" turns it off).
 bool FullScreenRuleOn();
-// Before the hide: the window, its process id, its process's creation time and its class. A
-// settings file that cannot be written leaves the record in memory only.
-void RememberHiddenWindow(HWND window);
-// The remembered window while the record still holds: it exists, belongs to that process with
-// that creation time, has that class and is hidden. A record that no longer holds is dropped
-// and null returned; null too without a record.
+// Before the hide: the window, its process id, its process's creation time and its class, kept
+// where they outlive Veilcast: in the settings file, or where it cannot be written, as a
+// property of the window itself. False when neither can be kept, or the window's process cannot
+// be opened: the window must then not be hidden, as nothing would bring it back.
+bool RememberHiddenWindow(HWND window);
+// The remembered window while the record still holds: a top-level window, neither a child nor
+// a tool window, of that process with that creation time (one that can be read), of that class,
+// and hidden. A record that no longer holds is dropped and null returned; null too without a
+// record.
 HWND RememberedHiddenWindow();
-// The window is shown again: the record goes, the whole settings section with it.
+// The window is shown again: the record goes, the whole settings section (or the property) with
+// it.
 void ForgetHiddenWindow();
 // At exit and at the end of the session: the remembered window is shown and brought forward.
 void ShowRememberedWindowIfHidden();

@@ -36,6 +36,10 @@ void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
                                const wchar_t* fallbackClass, void (*showWindow)(HWND, int));
 // Visible and not minimised: what the audience can see.
 bool IsShownOnScreen(HWND window);
+// Visible but cloaked by the desktop window manager (on another virtual desktop, or a suspended
+// app's): not on screen, and neither hidden nor minimised either, so no rule takes it. A hidden
+// window is never on another desktop here, so that what Veilcast hid always comes back.
+bool IsOnAnotherDesktop(HWND window);
 // Wait, answering sent messages, until the window is shown on screen (or hidden), or the
 // deadline on platform::Now() passes; false then, and for a window that has gone away.
 bool WaitUntilShown(HWND window, DWORD deadline);

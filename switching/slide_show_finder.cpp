@@ -26,16 +26,20 @@ BOOL CALLBACK ClassRulesEnumProc(HWND window, LPARAM data) {
     ClassMatches& matches = *reinterpret_cast<ClassMatches*>(data);
     wchar_t className[kClassNameCapacity];
     platform::ReadClassName(window, className, kClassNameCapacity);
+    // A slide show on another desktop is no match: the next one of its class may be.
     if (!matches.slideShow && IsClass(className, kSlideShowClass)) {
         wchar_t title[kTitleCapacity];
         platform::ReadWindowTitle(window, title, kTitleCapacity);
-        if (!IsPresenterViewTitle(title)) matches.slideShow = window;
+        if (!IsPresenterViewTitle(title) && !IsOnAnotherDesktop(window)) matches.slideShow = window;
     } else if (!matches.fallback && IsClass(className, kSlideShowFallbackClass)) {
-        matches.fallback = window;
+        if (!IsOnAnotherDesktop(window)) matches.fallback = window;
     } else if (!matches.deck && IsClass(className, kPdfViewerClass)) {
         // Its ordinary window has a caption. The style stays while the window is hidden, so a
         // hidden deck is found again.
-        if ((platform::ReadWindowStyle(window) & WS_CAPTION) != WS_CAPTION) matches.deck = window;
+        if ((platform::ReadWindowStyle(window) & WS_CAPTION) != WS_CAPTION &&
+            !IsOnAnotherDesktop(window)) {
+            matches.deck = window;
+        }
     } else if (IsClass(className, kFrameClass) || IsClass(className, kFrameFallbackClass)) {
         // Every frame counts: the slide show's program may have several decks open, anywhere in
         // the Z order.

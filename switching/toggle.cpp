@@ -153,11 +153,15 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     HWND keyboardBefore = platform::GetForegroundWindow();
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
-        // Nothing else could find it again once hidden.
-        if (target.fullScreen) RememberHiddenWindow(slideShow);
-        MoveSwitchTo(SwitchPhase::HideFadingIn);
-        outcome = HideSlideShow(slideShow);
-        if (target.fullScreen) ForgetIfBackOnScreen(slideShow);
+        // Nothing else could find it again once hidden: without a record it stays.
+        bool kept = !target.fullScreen || RememberHiddenWindow(slideShow);
+        if (kept) {
+            MoveSwitchTo(SwitchPhase::HideFadingIn);
+            outcome = HideSlideShow(slideShow);
+            if (target.fullScreen) ForgetIfBackOnScreen(slideShow);
+        } else {
+            outcome = SwitchOutcome::NotKept;
+        }
     } else {
         MoveSwitchTo(SwitchPhase::ShowFadingIn);
         outcome = ShowSlideShow(slideShow);

@@ -15,9 +15,10 @@ HWND FindWindowOfEitherClass(const wchar_t* firstChoice, const wchar_t* fallback
 }
 
 // A frame is minimised when the audience can see it and it belongs to the slide show's program;
-// another program's are left alone.
+// another program's are left alone, and so is one on another desktop.
 static void MinimiseIfFrameOf(DWORD process, HWND frame, void (*showWindow)(HWND, int)) {
     if (!IsShownOnScreen(frame) || platform::WindowProcessId(frame) != process) return;
+    if (platform::IsWindowCloaked(frame)) return;
     showWindow(frame, SW_SHOWMINNOACTIVE);
 }
 
@@ -61,6 +62,10 @@ void MinimiseFramesOfSlideShow(HWND slideShow, const wchar_t* frameClass,
 
 bool IsShownOnScreen(HWND window) {
     return platform::IsWindowVisible(window) && !platform::IsIconic(window);
+}
+
+bool IsOnAnotherDesktop(HWND window) {
+    return platform::IsWindowVisible(window) && platform::IsWindowCloaked(window);
 }
 
 static bool WaitForState(HWND window, bool shown, DWORD deadline) {

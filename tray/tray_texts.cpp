@@ -41,6 +41,10 @@ const wchar_t* SwitchOutcomeBalloonText(SwitchOutcome outcome) {
     case SwitchOutcome::NotHidden:
         return L"The slide show could not be hidden: the presentation program may run as "
                L"administrator. Start Veilcast the same way.";
+    case SwitchOutcome::NotKept:
+        return L"The window was not hidden: Veilcast could not keep a record to bring it back. "
+               L"The settings file may be held by another program, or the window's program may "
+               L"run as administrator.";
     case SwitchOutcome::Done:
         break;
     }

@@ -51,6 +51,8 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",   "GetMonitorRectOf",
     "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime"};
+// The reads of the record kept on a window and of a process's program.
+const char* const kPropertyReads[] = {"ReadWindowProperty", "ReadProcessImagePath"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -264,7 +266,9 @@ std::vector<std::string> Actions() {
         std::string operation = call.substr(0, call.find('('));
         if (std::find(std::begin(kQueries), std::end(kQueries), operation) == std::end(kQueries) &&
             std::find(std::begin(kWindowReads), std::end(kWindowReads), operation) ==
-                std::end(kWindowReads)) {
+                std::end(kWindowReads) &&
+            std::find(std::begin(kPropertyReads), std::end(kPropertyReads), operation) ==
+                std::end(kPropertyReads)) {
             actions.push_back(call);
         }
     }
@@ -612,7 +616,9 @@ bool RunsDirect3DFullScreen() {
 ULONGLONG ReadProcessStartTime(DWORD processId) {
     fake::Log("ReadProcessStartTime(" + std::to_string(processId) + ")");
     for (const fake::Window& window : fake::g_windows) {
-        if (window.exists && window.processId == processId) return window.processStarted;
+        if (window.exists && window.processId == processId) {
+            return window.processOpens ? window.processStarted : 0;
+        }
     }
     return 0;
 }
@@ -667,3 +673,65 @@ namespace fake {
 void AdvanceClock(DWORD milliseconds) { Advance(milliseconds); }
 
 }  // namespace fake
+// Window properties and the program of a window's process, as the system keeps them.
+namespace fake {
+
+HANDLE Property(HWND handle, const std::wstring& name) {
+    Window* window = Find(handle);
+    if (!window) return nullptr;
+    // Property names are atoms: letter case does not count.
+    for (const auto& property : window->properties) {
+        if (lstrcmpiW(property.first.c_str(), name.c_str()) == 0) return property.second;
+    }
+    return nullptr;
+}
+
+}  // namespace fake
+
+namespace platform {
+
+using fake::Enter;
+
+bool SetWindowProperty(HWND handle, const wchar_t* name, HANDLE value) {
+    fake::Window* window = Enter("SetWindowProperty", handle, fake::Narrow(name));
+    if (!window || window->refusesProperties) return false;
+    for (auto& property : window->properties) {
+        if (lstrcmpiW(property.first.c_str(), name) == 0) {
+            property.second = value;
+            return true;
+        }
+    }
+    window->properties.emplace_back(name, value);
+    return true;
+}
+
+HANDLE ReadWindowProperty(HWND handle, const wchar_t* name) {
+    fake::Window* window = Enter("ReadWindowProperty", handle, fake::Narrow(name));
+    return window ? fake::Property(handle, name) : nullptr;
+}
+
+void RemoveWindowProperty(HWND handle, const wchar_t* name) {
+    fake::Window* window = Enter("RemoveWindowProperty", handle, fake::Narrow(name));
+    if (!window) return;
+    auto& properties = window->properties;
+    properties.erase(std::remove_if(properties.begin(), properties.end(),
+                                    [&](const std::pair<std::wstring, HANDLE>& property) {
+                                        return lstrcmpiW(property.first.c_str(), name) == 0;
+                                    }),
+                     properties.end());
+}
+
+// A process lives as long as one of its windows.
+bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity) {
+    fake::Log("ReadProcessImagePath(" + std::to_string(processId) + ")");
+    buffer[0] = L'\0';
+    for (const fake::Window& window : fake::g_windows) {
+        if (!window.exists || window.processId != processId) continue;
+        if (!window.processOpens) return false;
+        fake::CopyCut(window.imagePath, buffer, capacity);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace platform

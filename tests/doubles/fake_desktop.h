@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fake {
@@ -45,6 +46,15 @@ struct Window {
     std::vector<double> pendingSince;
     // The keys that reached it, as "message,key".
     std::vector<std::string> keys;
+    // Its process cannot be opened (a protected process, or one the system keeps from
+    // Veilcast): neither its creation time nor its program's path can be read.
+    bool processOpens = true;
+    // The full path of its process's program.
+    std::wstring imagePath = L"C:\\Program Files\\Program\\program.exe";
+    // The properties set on it (SetPropW), by name, in the order set.
+    std::vector<std::pair<std::wstring, HANDLE>> properties;
+    // SetPropW fails on it, as for a window of a program with more rights (UIPI).
+    bool refusesProperties = false;
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).
@@ -126,5 +136,8 @@ void RunEveryProgram();
 bool MenuOpen();
 // Moves the virtual clock on, for another double that waits (another copy's mutex, say).
 void AdvanceClock(DWORD milliseconds);
+
+// The window's property of that name, or null.
+HANDLE Property(HWND window, const std::wstring& name);
 
 }  // namespace fake

@@ -59,6 +59,11 @@ protected:
     bool Remembered() const {
         return ReadTextFile(SettingsPath()).find(L"[HiddenWindow]") != std::wstring::npos;
     }
+    // Held open without sharing, as another program may: every write fails.
+    HANDLE HoldSettingsFile() const {
+        return CreateFileW(SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                           OPEN_ALWAYS, 0, nullptr);
+    }
     // The record goes right after the show, once the switch has ended.
     bool WaitForgotten() {
         return WaitUntil([&] { return !Remembered(); }, 3000);
@@ -213,9 +218,7 @@ TEST_F(FullScreenTest, FullScreenWindowsZeroTurnsTheRuleOff) {
 TEST_F(FullScreenTest, ASettingsFileThatCannotBeWrittenStillSwitchesBothWays) {
     StartVeilcast();
     ASSERT_TRUE(OpenWindow(Window(L"popup")));
-    // Held open without sharing: every write fails.
-    HANDLE held = CreateFileW(SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                              OPEN_ALWAYS, 0, nullptr);
+    HANDLE held = HoldSettingsFile();
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     Press();
     EXPECT_TRUE(WaitWindowSwitched(false));
@@ -223,6 +226,83 @@ TEST_F(FullScreenTest, ASettingsFileThatCannotBeWrittenStillSwitchesBothWays) {
     EXPECT_TRUE(WaitWindowSwitched(true));
     CloseHandle(held);
     EXPECT_FALSE(Remembered());
+}
+
+// A record that names a window Veilcast never hid, as a hand-edited or stale file may: the first
+// press hides the slide show instead, and the named window stays hidden.
+TEST_F(FullScreenTest, ARecordHoldsOnlyForAHiddenTopLevelWindowWithItsProcesssTime) {
+    const struct {
+        const char* what;
+        const wchar_t* options;
+        bool zeroTime;
+        bool holds;
+    } cases[] = {
+        {"the window it names", L"popup,hidden", false, true},
+        {"a hidden child window of another process", L"child,hidden", false, false},
+        {"Started=0", L"popup,hidden", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartPresentation(kDeck);
+        Kill(player_);
+        player_ = Start(BinFolder() + L"StandInShow.exe", Window(c.options));
+        if (wcsstr(c.options, L"child")) {
+            WaitUntil([&] {
+                HWND parent = FindProcessWindow(L"StandInParent", player_.id);
+                window_ = parent ? FindWindowExW(parent, nullptr, kBrowserClass, nullptr) : nullptr;
+                return window_ != nullptr;
+            });
+        } else {
+            window_ = WaitForWindow(kBrowserClass, player_);
+        }
+        ASSERT_TRUE(window_);
+        ASSERT_FALSE(Shown());
+        std::string record =
+            "[HiddenWindow]\r\nWindow=" + std::to_string(reinterpret_cast<UINT_PTR>(window_)) +
+            "\r\nProcess=" + std::to_string(player_.id) +
+            "\r\nStarted=" + std::to_string(c.zeroTime ? 0 : CreationTime(player_.handle)) +
+            "\r\nClass=BrowserWindowClass\r\n";
+        WriteTextFile(SettingsPath(), record);
+        StartVeilcast();
+        Press();
+        if (c.holds) {
+            EXPECT_TRUE(WaitWindowSwitched(true));
+            EXPECT_TRUE(SlideShown());
+        } else {
+            EXPECT_TRUE(WaitSwitched(false)) << "the slide show is hidden instead";
+            EXPECT_FALSE(Shown());
+        }
+        EXPECT_TRUE(WaitForgotten()) << ReadTextFile(SettingsPath());
+        EndVeilcast();
+        Kill(standIn_);
+    }
+}
+
+// Held open without sharing during the hide, then Veilcast killed as `taskkill /f` does: the
+// window itself carries the record, and a new start finds it, with the file free again or not.
+TEST_F(FullScreenTest, AWindowHiddenWhileTheFileIsLockedComesBackAfterACrash) {
+    for (bool stillLocked : {true, false}) {
+        SCOPED_TRACE(stillLocked ? "the file still locked" : "the file free again");
+        StartVeilcast();
+        ASSERT_TRUE(OpenWindow(Window(L"popup")));
+        HANDLE held = HoldSettingsFile();
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        Press();
+        ASSERT_TRUE(WaitWindowSwitched(false));
+        EXPECT_NE(GetPropW(window_, L"VeilcastHiddenWindow"), nullptr);
+        Kill(veilcast_);
+        if (!stillLocked) CloseHandle(held);
+        StartVeilcast();
+        Press();
+        EXPECT_TRUE(WaitWindowSwitched(true)) << "the first press of the new start";
+        EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
+        EXPECT_TRUE(
+            WaitUntil([&] { return GetPropW(window_, L"VeilcastHiddenWindow") == nullptr; }, 3000))
+            << "the record goes with the show";
+        if (stillLocked) CloseHandle(held);
+        EXPECT_FALSE(Remembered());
+        Kill(veilcast_);
+    }
 }
 
 }  // namespace

@@ -151,4 +151,27 @@ TEST_F(RealWindowTest, TheFullScreenRulesReadsOfAWindowAndItsProcess) {
     EXPECT_EQ(platform::GetForegroundWindow(), window);
 }
 
+TEST_F(RealWindowTest, AProcesssProgramPathAndAWindowsProperty) {
+    wchar_t own[MAX_PATH];
+    GetModuleFileNameW(nullptr, own, MAX_PATH);
+    wchar_t path[MAX_PATH] = L"stale";
+    ASSERT_TRUE(platform::ReadProcessImagePath(GetCurrentProcessId(), path, MAX_PATH));
+    EXPECT_EQ(lstrcmpiW(path, own), 0) << "read " << path;
+    wchar_t cut[8] = L"stale";
+    EXPECT_FALSE(platform::ReadProcessImagePath(GetCurrentProcessId(), cut, 8))
+        << "a path cut short is no path";
+    EXPECT_FALSE(platform::ReadProcessImagePath(0xFFFFFFF0, path, MAX_PATH)) << "no such process";
+    EXPECT_STREQ(path, L"");
+
+    HWND window = Create(L"VeilcastProbeProperty", L"");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(platform::ReadWindowProperty(window, L"VeilcastProbe"), nullptr);
+    ASSERT_TRUE(platform::SetWindowProperty(window, L"VeilcastProbe", reinterpret_cast<HANDLE>(1)));
+    EXPECT_EQ(platform::ReadWindowProperty(window, L"VeilcastProbe"), reinterpret_cast<HANDLE>(1));
+    platform::RemoveWindowProperty(window, L"VeilcastProbe");
+    EXPECT_EQ(platform::ReadWindowProperty(window, L"VeilcastProbe"), nullptr);
+    EXPECT_FALSE(
+        platform::SetWindowProperty(nullptr, L"VeilcastProbe", reinterpret_cast<HANDLE>(1)));
+}
+
 }  // namespace

@@ -7,11 +7,12 @@
 // "refuse-hide" (a hide from another program has no effect, as for an elevated program's
 // window), "slow-hide" (a hide takes the program a second, as when a video stops first), "popup"
 // (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
-// (shown maximised), "hidden" (never shown) and "copies=N" (N windows alike, for a crowded
-// desktop). A posted kHangMessage makes the program stop answering for wParam milliseconds.
-// A slide window moves on one slide at each Page Down, Right or Space it receives, and keeps
-// the slide's number in its "StandInSlide" property.
-// kAllowHideMessage makes a window that refused the hide let it through from then on.
+// (shown maximised), "hidden" (never shown), "child" (a child window of a shown top-level
+// window of class "StandInParent" of its own, as a program's inner window) and "copies=N"
+// (N windows alike, for a crowded desktop). A posted kHangMessage makes the program stop answering
+// for wParam milliseconds; kAllowHideMessage makes a window that refused the hide let it
+// through from then on. A slide window moves on one slide at each Page Down, Right or Space it
+// receives, and keeps the slide's number in its "StandInSlide" property.
 #include <windows.h>
 
 #include <cwchar>
@@ -147,9 +148,19 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     RegisterClassExW(&windowClass);  // a second window of the same class reuses it
     DWORD style = slide || popup ? WS_POPUP : WS_OVERLAPPEDWINDOW;
     DWORD exStyle = (topmost ? WS_EX_TOPMOST : 0) | (tool ? WS_EX_TOOLWINDOW : 0);
+    HWND parent = nullptr;
+    if (options.find(L"child") != std::wstring::npos) {
+        windowClass.lpszClassName = L"StandInParent";
+        RegisterClassExW(&windowClass);
+        parent = CreateWindowExW(0, L"StandInParent", title.c_str(), WS_OVERLAPPEDWINDOW, x, y,
+                                 width, height, nullptr, nullptr, instance, nullptr);
+        ShowWindow(parent, SW_SHOWNORMAL);
+        style = WS_CHILD;
+        x = y = 0;
+    }
     for (int copy = 0; copy < copies; ++copy) {
         HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y, width,
-                                      height, nullptr, nullptr, instance, nullptr);
+                                      height, parent, nullptr, instance, nullptr);
         if (hidden) continue;
         ShowWindow(window, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/app_state.h"
+#include "common/case_name.h"
 #include "doubles/fake_desktop.h"
 #include "settings/full_screen_settings.h"
 #include "settings/hotkey_setting.h"
@@ -13,6 +14,8 @@
 #include "switching/slide_show.h"
 
 namespace {
+
+using testing_windows::CaseName;
 
 using Calls = std::vector<std::string>;
 
@@ -34,16 +37,6 @@ std::wstring ReadKey(const std::wstring& path, const wchar_t* section, const wch
 bool HasSection(const std::wstring& path, const wchar_t* section) {
     wchar_t keys[1000];
     return GetPrivateProfileSectionW(section, keys, 1000, path.c_str()) > 0;
-}
-
-// A test name from the case's description.
-template <typename Case>
-std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
-    std::string name;
-    for (const char* c = info.param.what; *c; ++c) {
-        name += isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-    }
-    return name;
 }
 
 class FullScreenTest : public ::testing::Test {
@@ -109,6 +102,14 @@ TEST_P(FullScreenConditionTest, TakesTheForegroundWindowOnlyWhenEveryConditionHo
     EXPECT_TRUE(Remembered());
 }
 
+// The window is the only one of a process of that program.
+std::function<void(HWND)> RunBy(const wchar_t* imagePath) {
+    return [imagePath](HWND w) {
+        fake::At(w).processId = 4100;
+        fake::At(w).imagePath = imagePath;
+    };
+}
+
 const Refusal kRefusals[] = {
     {"every condition holds", [](HWND) {}, true},
     {"on a second monitor",
@@ -149,6 +150,22 @@ const Refusal kRefusals[] = {
     {"gone", [](HWND w) { fake::At(w).exists = false; }, false},
     {"cloaked", [](HWND w) { fake::At(w).cloaked = true; }, false},
     {"a Direct3D game has the screen", [](HWND) { fake::SetDirect3DFullScreen(true); }, false},
+    {"a hung program's ghost", [](HWND w) { fake::At(w).className = L"Ghost"; }, false},
+    {"the shell's explorer", RunBy(L"C:\\Windows\\explorer.exe"), false},
+    {"the Start menu",
+     RunBy(L"C:\\Windows\\SystemApps\\Microsoft.Windows.StartMenuExperienceHost_cw5n1h2txyewy"
+           L"\\StartMenuExperienceHost.exe"),
+     false},
+    {"the shell's experience host", RunBy(L"C:\\Windows\\SystemApps\\ShellExperienceHost.exe"),
+     false},
+    {"search", RunBy(L"C:\\Windows\\SystemApps\\SearchHost.exe"), false},
+    {"the older search", RunBy(L"C:\\Windows\\SystemApps\\SearchApp.exe"), false},
+    {"the lock screen", RunBy(L"C:\\Windows\\SystemApps\\LockApp.exe"), false},
+    {"the shell's name in capitals", RunBy(L"C:\\WINDOWS\\EXPLORER.EXE"), false},
+    {"a program whose name only begins like the shell's",
+     RunBy(L"C:\\Tools\\explorer.exe-player.exe"), true},
+    {"a program whose name only ends like the shell's", RunBy(L"C:\\Tools\\myexplorer.exe"), true},
+    {"a program in a folder named like the shell", RunBy(L"C:\\explorer.exe\\player.exe"), true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FullScreenConditionTest, ::testing::ValuesIn(kRefusals),
@@ -228,6 +245,7 @@ TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
 TEST_F(FullScreenTest, TheRuleAddsNoListing) {
     for (int i = 0; i < 10; ++i) fake::AddWindow("other", L"Other");
     AddFullScreenWindow();
+    fake::ClearCalls();  // the start's search for a record left on a window is no press's
     ToggleSlideShow();
     const Calls& calls = fake::Calls();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "EnumTopLevelWindows()"), 1);
@@ -272,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
         StaleRecord{"another creation time", [](HWND w) { fake::At(w).processStarted += 1; }},
         StaleRecord{"another class", [](HWND w) { fake::At(w).className = L"Reused"; }},
         StaleRecord{"gone", [](HWND w) { fake::At(w).exists = false; }},
+        StaleRecord{"its process no longer opens",
+                    [](HWND w) { fake::At(w).processOpens = false; }},
         StaleRecord{"shown by someone else", [](HWND w) { fake::At(w).visible = true; }}),
     CaseName<StaleRecord>);
 
@@ -330,6 +350,149 @@ TEST_F(FullScreenTest, ANotAnsweringWindowIsLeftAloneAndStaysRemembered) {
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
     EXPECT_FALSE(fake::At(window).visible);
     EXPECT_TRUE(Remembered());
+}
+
+// A record read from the file holds only for a window that the rule could have hidden.
+struct FileRecordCase {
+    const char* what;
+    std::function<void(HWND)> change;  // to the hidden window
+    bool zeroTime;                     // the file says "Started=0"
+    bool holds;
+};
+
+class FileRecordTest : public FullScreenTest,
+                       public ::testing::WithParamInterface<FileRecordCase> {};
+
+TEST_P(FileRecordTest, ShowsOnlyAWindowTheRuleCouldHaveHidden) {
+    HWND window = fake::AddWindow("hidden", L"BrowserWindowClass", L"", false, kMonitor);
+    fake::At(window).style = WS_POPUP;
+    fake::At(window).processId = 4242;
+    fake::At(window).processStarted = 133000000000000000ULL;
+    GetParam().change(window);
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    HiddenWindowRecord record = {window, 4242, GetParam().zeroTime ? 0 : 133000000000000000ULL,
+                                 L"BrowserWindowClass"};
+    ASSERT_TRUE(WriteHiddenWindowRecord(g_settingsPath, record));
+    LoadFullScreenSettings();
+    ToggleSlideShow();
+    EXPECT_EQ(fake::At(window).visible, GetParam().holds);
+    EXPECT_EQ(fake::At(show).visible, GetParam().holds) << "otherwise the slide show is hidden";
+    EXPECT_FALSE(Remembered());
+}
+
+const FileRecordCase kFileRecords[] = {
+    {"a whole record of a hidden window", [](HWND) {}, false, true},
+    {"Started=0", [](HWND) {}, true, false},
+    {"Started=0 of a process that cannot be opened",
+     [](HWND w) { fake::At(w).processOpens = false; }, true, false},
+    {"a process that cannot be opened", [](HWND w) { fake::At(w).processOpens = false; }, false,
+     false},
+    {"a child window",
+     [](HWND w) {
+         fake::At(w).topLevel = false;
+         fake::At(w).style = WS_CHILD;
+     },
+     false, false},
+    {"the child style alone", [](HWND w) { fake::At(w).style = WS_CHILD; }, false, false},
+    // SetParent without the child style, as some programs embed another's window.
+    {"a parent set without the child style", [](HWND w) { fake::At(w).topLevel = false; }, false,
+     false},
+    {"an owned tool window", [](HWND w) { fake::At(w).exStyle = WS_EX_TOOLWINDOW; }, false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileRecordTest, ::testing::ValuesIn(kFileRecords),
+                         CaseName<FileRecordCase>);
+
+// The record must outlive Veilcast: in the file, or on the window where the file cannot be
+// written. Without either the window is not hidden at all.
+struct KeepCase {
+    const char* what;
+    bool fileWritable;
+    bool propertyAccepted;
+    bool processOpens;
+    SwitchOutcome outcome;
+};
+
+class KeepRecordTest : public FullScreenTest, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(KeepRecordTest, HidesOnlyWhatANewStartFindsAgain) {
+    const KeepCase& c = GetParam();
+    if (!c.fileWritable) lstrcpyW(g_settingsPath, L"C:\\no-such-folder-for-veilcast\\V.exe.ini");
+    HWND window = AddFullScreenWindow();
+    fake::At(window).refusesProperties = !c.propertyAccepted;
+    fake::At(window).processOpens = c.processOpens;
+    EXPECT_EQ(ToggleSlideShow(), c.outcome);
+    const Calls& calls = fake::Calls();
+    if (c.outcome == SwitchOutcome::NotKept) {
+        EXPECT_TRUE(fake::At(window).visible);
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& call) {
+                                    return call.rfind("SetWindowAlpha", 0) == 0 ||
+                                           call.rfind("ShowWindowAsync", 0) == 0;
+                                }),
+                  0)
+            << "no curtain and no hide";
+        EXPECT_FALSE(Remembered());
+        EXPECT_EQ(fake::Property(window, L"VeilcastHiddenWindow"), nullptr);
+        return;
+    }
+    ASSERT_FALSE(fake::At(window).visible);
+    EXPECT_EQ(Remembered(), c.fileWritable);
+    EXPECT_EQ(fake::Property(window, L"VeilcastHiddenWindow") != nullptr, !c.fileWritable);
+    // Another start (after a crash, say) finds it and shows it at its first press.
+    LoadFullScreenSettings();
+    EXPECT_EQ(RememberedHiddenWindow(), window);
+    fake::SetForeground(fake::Desktop());
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(window).visible);
+    EXPECT_FALSE(Remembered());
+    EXPECT_EQ(fake::Property(window, L"VeilcastHiddenWindow"), nullptr) << "the record goes";
+}
+
+const KeepCase kKeepCases[] = {
+    {"in the settings file", true, true, true, SwitchOutcome::Done},
+    {"on the window when the file cannot be written", false, true, true, SwitchOutcome::Done},
+    {"neither file nor window", false, false, true, SwitchOutcome::NotKept},
+    {"a process that cannot be opened", true, true, false, SwitchOutcome::NotKept},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeepRecordTest, ::testing::ValuesIn(kKeepCases),
+                         CaseName<KeepCase>);
+
+TEST_F(FullScreenTest, ARecordOnAShownWindowIsNoRecordAndGoesWithTheShow) {
+    lstrcpyW(g_settingsPath, L"C:\\no-such-folder-for-veilcast\\V.exe.ini");
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    // Shown by its own program; a new start does not take it as hidden by Veilcast.
+    fake::At(window).visible = true;
+    LoadFullScreenSettings();
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+    // Its old run still knew it: the property goes once the record no longer holds.
+    fake::At(window).visible = false;
+    LoadFullScreenSettings();
+    fake::At(window).visible = true;
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+    EXPECT_EQ(fake::Property(window, L"VeilcastHiddenWindow"), nullptr);
+}
+
+// Moved to another desktop while hidden: still Veilcast's to bring back.
+TEST_F(FullScreenTest, AHiddenWindowLaterCloakedComesBackAtThePressAndAtExit) {
+    for (bool atExit : {false, true}) {
+        SCOPED_TRACE(atExit ? "Exit" : "the next press");
+        HWND window = AddFullScreenWindow();
+        ToggleSlideShow();
+        ASSERT_FALSE(fake::At(window).visible);
+        fake::At(window).cloaked = true;
+        fake::SetForeground(fake::Desktop());
+        if (atExit) {
+            ShowRememberedWindowIfHidden();
+        } else {
+            EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+        }
+        EXPECT_TRUE(fake::At(window).visible);
+        EXPECT_FALSE(Remembered());
+        fake::At(window).exists = false;
+    }
 }
 
 // The off switch: only "FullScreenWindows=0" in section "Veilcast".

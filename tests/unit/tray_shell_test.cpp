@@ -24,6 +24,13 @@ using Calls = std::vector<std::string>;
 // registration is tried again without the no-repeat flag.
 const Calls kRegisterRefused = {"RegisterHotKey(?,0,16396,72)", "RegisterHotKey(?,0,12,72)"};
 const char kRegisterDefault[] = "RegisterHotKey(?,0,16396,72)";
+// Start-up first looks for a record that an earlier run left on a hidden window.
+const Calls kRecordSearch = {"EnumTopLevelWindows()", "IsWindowVisible(main)",
+                             "ReadWindowProperty(main,VeilcastHiddenWindow)"};
+Calls AfterRecordSearch(Calls calls) {
+    calls.insert(calls.begin(), kRecordSearch.begin(), kRecordSearch.end());
+    return calls;
+}
 
 const wchar_t kUnavailableBalloon[] =
     L"Hot-key \"Win + Shift + H\" cannot be used: another program or Windows holds it. Choose "
@@ -111,9 +118,10 @@ TEST_F(TrayShellTest, StartUpDeletesThenAddsTheExactStructure) {
 }
 
 TEST_F(TrayShellTest, StartUpCreatesTheCurtainPerMonitorAwareAndPutsTheThreadBack) {
-    EXPECT_EQ(fake::Calls(), (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
-                                    "RestoreDpiAwareness(unaware)", "RunsElevated()",
-                                    kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+    EXPECT_EQ(fake::Calls(),
+              AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
+                                 "RestoreDpiAwareness(unaware)", "RunsElevated()", kRegisterDefault,
+                                 "NotifyShell(delete)", "NotifyShell(add)"}));
     EXPECT_EQ(fake::ThreadDpi(), "unaware") << "the dialog must keep the program's awareness";
 }
 
@@ -125,10 +133,10 @@ protected:
 TEST_F(ElevatedStartTest, LetsTheShellsAndASecondStartsMessagesThrough) {
     const std::string filter = "AllowMessageThroughFilter(?,";
     EXPECT_EQ(fake::Calls(),
-              (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
-                     "RestoreDpiAwareness(unaware)", "RunsElevated()",
-                     filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
-                     kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+              AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
+                                 "RestoreDpiAwareness(unaware)", "RunsElevated()",
+                                 filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
+                                 kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
 }
 
 class NoThreadDpiStartTest : public TrayShellTest {
@@ -138,10 +146,10 @@ protected:
 
 TEST_F(NoThreadDpiStartTest, StartsAsBeforeWhereTheSystemHasNoPerThreadDpi) {
     Calls calls = fake::Calls();
-    ASSERT_GE(calls.size(), 3u);
-    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 3),
-              (Calls{"EnterPerMonitorDpiAwareness()", "CreateWindow(unaware)",
-                     "RestoreDpiAwareness(null)"}));
+    ASSERT_GE(calls.size(), 6u);
+    EXPECT_EQ(Calls(calls.begin(), calls.begin() + 6),
+              AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(unaware)",
+                                 "RestoreDpiAwareness(null)"}));
     EXPECT_TRUE(IsWindow(g_mainWindow));
 }
 
@@ -193,6 +201,7 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         bool hung;
         bool refusesHide;
         const wchar_t* balloon;
+        bool unrecordedFullScreen = false;  // another program's, whose record cannot be kept
     } cases[] = {
         {"the program does not answer", true, false,
          L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey again "
@@ -200,12 +209,24 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         {"the hide has no effect", false, true,
          L"The slide show could not be hidden: the presentation program may run as "
          L"administrator. Start Veilcast the same way."},
+        {"the full-screen window's record cannot be kept", false, false,
+         L"The window was not hidden: Veilcast could not keep a record to bring it back. The "
+         L"settings file may be held by another program, or the window's program may run as "
+         L"administrator.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
         fake::At(show).hung = c.hung;
         fake::At(show).refusesHide = c.refusesHide;
+        if (c.unrecordedFullScreen) {
+            fake::At(show).className = L"BrowserWindowClass";
+            fake::At(show).style = WS_POPUP | WS_VISIBLE;
+            fake::At(show).rect = RECT{0, 0, 1024, 768};
+            fake::At(show).processOpens = false;
+            fake::SetForeground(show);
+        }
         fake::ShellCalls().clear();
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
         ExpectDeleteThenAdd(0);
