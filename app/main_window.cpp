@@ -60,7 +60,7 @@ bool StartInstance(HINSTANCE instance) {
 static void OnDestroy(HWND window) {
     BeginPhase(SwitchPhase::Ending);
     MarkInstanceEnding(window);
-    ShowSlideShowIfHidden(FindSlideShowWindow());
+    AskBackAtTheEnd(FindSlideShowWindow());
     RemovePropW(window, kNonRudeProperty);
     StopTrayRetries(window);
     RemovePresenterNotice();
@@ -75,7 +75,7 @@ static void OnDestroy(HWND window) {
 static void OnEndSession(HWND window, WPARAM ending) {
     if (!ending) return;
     BeginPhase(SwitchPhase::SessionEnding);
-    ShowSlideShowIfHidden(FindSlideShowWindow());
+    AskBackAtTheEnd(FindSlideShowWindow());
     ShowRememberedWindowIfHidden();
     EndPhaseAndReplay(window, MainWindowProc);
 }

@@ -91,7 +91,7 @@ void ForgetHiddenWindow() {
 // A handle, and even a process id, can be reused once the program has ended: only the same
 // process with the same window class counts. A hand-edited or stale file must not make
 // Veilcast show a window it never hid: only one that the full-screen rule could have taken.
-static bool RecordHolds(const HiddenWindowRecord& record) {
+static bool IsTheRecordedWindow(const HiddenWindowRecord& record) {
     HWND window = record.window;
     if (!platform::IsWindow(window) || !platform::IsTopLevelWindow(window)) return false;
     if ((platform::ReadWindowStyle(window) & WS_CHILD) != 0) return false;
@@ -104,20 +104,26 @@ static bool RecordHolds(const HiddenWindowRecord& record) {
     }
     wchar_t className[kRecordClassCapacity];
     platform::ReadClassName(window, className, kRecordClassCapacity);
-    if (lstrcmpW(className, record.className) != 0) return false;
-    return !platform::IsWindowVisible(window);
+    return lstrcmpW(className, record.className) == 0;
 }
 
 HWND RememberedHiddenWindow() {
     if (!g_remembered) return nullptr;
-    if (RecordHolds(g_record)) return g_record.window;
+    if (IsTheRecordedWindow(g_record) && !platform::IsWindowVisible(g_record.window)) {
+        return g_record.window;
+    }
     ForgetHiddenWindow();
     return nullptr;
 }
 
 void ShowRememberedWindowIfHidden() {
-    HWND window = RememberedHiddenWindow();
-    if (!window) return;
-    ShowSlideShowIfHidden(window);
-    ForgetHiddenWindow();
+    if (!g_remembered) return;
+    HWND window = g_record.window;
+    if (!IsTheRecordedWindow(g_record)) {
+        ForgetHiddenWindow();
+        return;
+    }
+    AskBackAtTheEnd(window);
+    // A program that has not shown it yet will: until then a new start can still find it.
+    if (platform::IsWindowVisible(window)) ForgetHiddenWindow();
 }

@@ -49,3 +49,7 @@ int ShowCommandFor(HWND slideShow);
 // At exit: a slide show left hidden is shown again (restored when it was minimised) and
 // brought forward.
 void ShowSlideShowIfHidden(HWND slideShow);
+// The same at the program's or the session's end, and one still on screen is asked to show
+// too, without activation: a hide its program was asked and has not carried out yet (a slow
+// one) then comes before that show instead of after Veilcast has gone.
+void AskBackAtTheEnd(HWND slideShow);

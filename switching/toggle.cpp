@@ -49,11 +49,16 @@ static bool ReachedAfterTheAnswer(HWND slideShow, bool shown) {
     return shown ? WaitUntilShown(slideShow, deadline) : WaitUntilHidden(slideShow, deadline);
 }
 
-// The hide's end: the desktop gets the foreground once the slide show has gone.
-static SwitchOutcome FadeOutAfterAHide(SwitchOutcome outcome, bool hidden) {
+// The hide's end: the desktop gets the foreground once the slide show has gone. A program that
+// was only very slow may have hidden it during the fade-out: that hide went as usual too.
+static SwitchOutcome FadeOutAfterAHide(HWND slideShow, SwitchOutcome outcome, bool hidden) {
     MoveSwitchTo(SwitchPhase::HideFadingOut);
     if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
     FadeOverlay(false);
+    if (outcome == SwitchOutcome::NotHidden && !platform::IsWindowVisible(slideShow)) {
+        platform::SetForegroundWindow(platform::GetDesktopWindow());
+        return SwitchOutcome::Done;
+    }
     return outcome;
 }
 
@@ -79,10 +84,10 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
     }
     // A slide show closed meanwhile is no failure: there is nothing left to show.
     if (hidden || !platform::IsWindow(slideShow)) {
-        return FadeOutAfterAHide(SwitchOutcome::Done, hidden);
+        return FadeOutAfterAHide(slideShow, SwitchOutcome::Done, hidden);
     }
-    return FadeOutAfterAHide(answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering,
-                             false);
+    return FadeOutAfterAHide(
+        slideShow, answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering, false);
 }
 
 static SwitchOutcome ShowSlideShow(HWND slideShow) {
@@ -158,7 +163,9 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
         if (kept) {
             MoveSwitchTo(SwitchPhase::HideFadingIn);
             outcome = HideSlideShow(slideShow);
-            if (target.fullScreen) ForgetIfBackOnScreen(slideShow);
+            // Kept even when the hide did not show: it may still come (RememberedHiddenWindow
+            // drops a record whose window is on screen).
+            if (target.fullScreen && !platform::IsWindow(slideShow)) ForgetHiddenWindow();
         } else {
             outcome = SwitchOutcome::NotKept;
         }

@@ -101,3 +101,12 @@ void ShowSlideShowIfHidden(HWND slideShow) {
     if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
     g_switchingWindow = nullptr;
 }
+
+void AskBackAtTheEnd(HWND slideShow) {
+    if (!platform::IsWindow(slideShow)) return;
+    if (platform::IsWindowVisible(slideShow)) {
+        platform::ShowWindowAsync(slideShow, SW_SHOWNA);
+        return;
+    }
+    ShowSlideShowIfHidden(slideShow);
+}

@@ -335,12 +335,30 @@ TEST_F(FullScreenTest, AnUnwritableSettingsFileLeavesTheSwitchWorkingFromMemory)
     EXPECT_TRUE(fake::At(window).visible);
 }
 
-TEST_F(FullScreenTest, ARefusedHideIsToldAndNotRemembered) {
+// A refused hide is told. Its record stays while the hide might still come (a program that
+// answers may carry it out later), and goes as soon as the window is seen on screen.
+TEST_F(FullScreenTest, ARefusedHideIsToldAndItsRecordGoesOnceTheWindowIsSeen) {
     HWND window = AddFullScreenWindow();
     fake::At(window).refusesHide = true;
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
+    EXPECT_TRUE(Remembered());
+    EXPECT_EQ(RememberedHiddenWindow(), nullptr) << "a window on screen is no hidden window";
     EXPECT_FALSE(Remembered());
-    EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+}
+
+// A program that answers but hides its window only after the whole switch: the hide is told
+// as refused, and the window, hidden after all, is still found by the next press.
+TEST_F(FullScreenTest, AHideThatComesAfterTheSwitchIsStillFoundByTheNextPress) {
+    HWND window = AddFullScreenWindow();
+    fake::At(window).takesMs = 2500;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
+    fake::RunEveryProgram();
+    ASSERT_FALSE(fake::At(window).visible);
+    EXPECT_EQ(RememberedHiddenWindow(), window);
+    fake::At(window).takesMs = 0;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(window).visible);
+    EXPECT_FALSE(Remembered());
 }
 
 TEST_F(FullScreenTest, ANotAnsweringWindowIsLeftAloneAndStaysRemembered) {

@@ -24,6 +24,8 @@ enum class Kind { SlideShow, FullScreen };
 enum class Program {
     Idle,
     Slow,
+    HidesDuringTheFadeOut,
+    HidesAfterTheSwitch,
     BusyFromTheStart,
     BusyAfterTheQuestion,
     WakesAtTheLastQuestion,
@@ -74,6 +76,8 @@ const Moment kMoments[] = {
 };
 const Program kPrograms[] = {Program::Idle,
                              Program::Slow,
+                             Program::HidesDuringTheFadeOut,
+                             Program::HidesAfterTheSwitch,
                              Program::BusyFromTheStart,
                              Program::BusyAfterTheQuestion,
                              Program::WakesAtTheLastQuestion,
@@ -81,11 +85,16 @@ const Program kPrograms[] = {Program::Idle,
                              Program::ClosedMeanwhile};
 const char* const kProgramNames[] = {"idle",
                                      "slow",
+                                     "slower than the deadline",
+                                     "slower than the switch",
                                      "busy from the start",
                                      "busy after the question",
                                      "wakes at the last question",
                                      "refusing",
                                      "closed meanwhile"};
+static_assert(sizeof(kProgramNames) / sizeof(kProgramNames[0]) ==
+                  sizeof(kPrograms) / sizeof(kPrograms[0]),
+              "a name for each program");
 const Injected kInjected[] = {Injected::Press,           Injected::TrayMenuPress,
                               Injected::TrayOtherPress,  Injected::Exit,
                               Injected::Close,           Injected::Configuration,
@@ -337,6 +346,14 @@ private:
         case Program::Slow:
             show.takesMs = 300;
             break;
+        // It answers at once, but carries out what it was asked only later: after the deadline,
+        // the last question and the wait after it, or after the whole switch.
+        case Program::HidesDuringTheFadeOut:
+            show.takesMs = 900;
+            break;
+        case Program::HidesAfterTheSwitch:
+            show.takesMs = 2500;
+            break;
         case Program::BusyFromTheStart:
             show.hung = true;
             break;
@@ -538,7 +555,21 @@ private:
     std::vector<std::string> broken_;
 };
 
+// A run named in VEILCAST_SIMULATION_RUN (a part of its description) is run alone, and every
+// call it made is printed: a failing run can be replayed exactly.
+std::string OnlyRun() {
+    char text[200] = "";
+    DWORD length = GetEnvironmentVariableA("VEILCAST_SIMULATION_RUN", text, sizeof(text));
+    return length > 0 && length < sizeof(text) ? std::string(text) : std::string();
+}
+
+void PrintCalls(const std::string& where) {
+    std::printf("%s:\n", where.c_str());
+    for (const std::string& call : fake::Calls()) std::printf("  %s\n", call.c_str());
+}
+
 TEST_F(SwitchSimulation, EveryEventAtEveryMomentKeepsWhatMustAlwaysHold) {
+    const std::string only = OnlyRun();
     int runs = 0, injected = 0, failures = 0;
     for (const Moment& moment : kMoments) {
         bool reached = false;
@@ -546,17 +577,19 @@ TEST_F(SwitchSimulation, EveryEventAtEveryMomentKeepsWhatMustAlwaysHold) {
             for (Program program : kPrograms) {
                 for (Injected event : kInjected) {
                     SimulatedRun run(kind, moment, program, event);
+                    if (!only.empty() && run.Where().find(only) == std::string::npos) continue;
                     ASSERT_TRUE(run.Go()) << run.Where() << ": the run could not be set up";
                     ++runs;
                     if (run.WasInjected()) ++injected, reached = true;
                     for (const std::string& rule : run.Broken()) {
                         if (++failures <= 40) ADD_FAILURE() << run.Where() << ": " << rule;
                     }
+                    if (!only.empty()) PrintCalls(run.Where());
                     run.Finish();
                 }
             }
         }
-        EXPECT_TRUE(reached) << "no run reached " << PhaseName(moment.phase);
+        EXPECT_TRUE(reached || !only.empty()) << "no run reached " << PhaseName(moment.phase);
     }
     EXPECT_EQ(failures, 0);
     std::printf(
