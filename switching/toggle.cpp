@@ -120,9 +120,12 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     // activation, and the curtain then goes back above it for the whole fade-out. The
     // activation reaches the other program later; once it answers a message it has taken it,
     // and the curtain's first raise comes after it.
+    // What the presenter typed since the press (the remote's next slide) follows it there;
+    // taken before the keyboard goes, since the keys queued for a thread may go with it.
+    TypedKeys typed = {};
+    TakeTypedKeys(&typed);
     platform::SetForegroundWindow(slideShow);
-    // What the presenter typed since the press (the remote's next slide) follows it there.
-    HandTypedKeysTo(slideShow);
+    HandTypedKeysTo(&typed, slideShow);
     platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
     FadeOverlayOutOnTop();
     platform::SetForegroundWindow(slideShow);

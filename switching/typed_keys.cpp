@@ -23,10 +23,17 @@ int KeysToHandOn(MSG* keys, int count) {
     return kept;
 }
 
-void HandTypedKeysTo(HWND slideShow) {
-    MSG keys[kTypedKeysCapacity];
-    int count = KeysToHandOn(keys, platform::TakeTypedKeys(keys, kTypedKeysCapacity));
-    for (int i = 0; i < count; ++i) platform::PostKey(slideShow, keys[i]);
+void TakeTypedKeys(TypedKeys* typed) {
+    typed->count +=
+        platform::TakeTypedKeys(typed->keys + typed->count, kTypedKeysCapacity - typed->count);
+}
+
+void HandTypedKeysTo(TypedKeys* typed, HWND slideShow) {
+    // Those typed while the foreground moved, too.
+    TakeTypedKeys(typed);
+    int count = KeysToHandOn(typed->keys, typed->count);
+    for (int i = 0; i < count; ++i) platform::PostKey(slideShow, typed->keys[i]);
+    typed->count = 0;
 }
 
 void DropTypedKeys() {

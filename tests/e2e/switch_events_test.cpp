@@ -1,13 +1,16 @@
 // Outside events that arrive in the middle of a switch, from other processes, as the shell, an
 // installer, a log-off and a presenter's remote send them.
+#include <cstdio>
+
 #include "e2e/presentation_fixture.h"
 
 namespace e2e {
 namespace {
 
-const wchar_t kSlideProperty[] = L"StandInSlide";
 // Into the switch: the curtain is fading in, nothing has been asked of the slide show yet.
 const DWORD kIntoTheFadeMs = 100;
+// Over the slide show, and so over the curtain that covers it.
+const POINT kPointer = {400, 300};
 
 class SwitchEventsTest : public PresentationTest {
 protected:
@@ -15,15 +18,10 @@ protected:
         PresentationTest::SetUp();
         StartPresentation(kDeck);
         StartVeilcast();
-        SetCursorPos(600, 500);
+        SetCursorPos(kPointer.x, kPointer.y);
     }
     // As the shell's tray sends it: a notification, handled while the switch waits.
-    void RightPressOnTheIcon() {
-        SendNotifyMessageW(main_, WM_USER + 1, 0, WM_RBUTTONDOWN);
-    }
-    UINT_PTR SlideNumber() const {
-        return reinterpret_cast<UINT_PTR>(GetPropW(slide_, kSlideProperty));
-    }
+    void RightPressOnTheIcon() { SendNotifyMessageW(main_, WM_USER + 1, 0, WM_RBUTTONDOWN); }
     bool CurtainShown() const { return IsWindowVisible(main_) != FALSE; }
     bool SendAndWait(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result = nullptr) {
         DWORD_PTR ignored = 0;
@@ -62,10 +60,12 @@ TEST_F(SwitchEventsTest, ACloseAfterARightPressEndsTheProgramRightAfterTheSwitch
     DWORD closedAt = GetTickCount();
     SendAndWait(WM_CLOSE, 0, 0);
     bool menuSeen = false;
-    WaitUntil([&] {
-        menuSeen = menuSeen || VisibleMenu() != nullptr;
-        return !IsRunning(veilcast_);
-    }, 5000);
+    WaitUntil(
+        [&] {
+            menuSeen = menuSeen || VisibleMenu() != nullptr;
+            return !IsRunning(veilcast_);
+        },
+        5000);
     DWORD took = GetTickCount() - closedAt;
     EXPECT_EQ(WaitForExit(veilcast_, 1000), 0u);
     EXPECT_FALSE(menuSeen) << "a menu opened although the program was to end";
@@ -74,31 +74,6 @@ TEST_F(SwitchEventsTest, ACloseAfterARightPressEndsTheProgramRightAfterTheSwitch
                 took);
     // The switch (two fades, 1 s at most here) and one second.
     EXPECT_LT(took, 3000u);
-}
-
-// The remote's "next slide" right after the show press reaches the slide show once it is back:
-// one slide on, not none and not two. During a hide the same key reaches nobody.
-TEST_F(SwitchEventsTest, PageDownTypedDuringAShowMovesTheDeckOneSlide) {
-    Press();
-    ASSERT_TRUE(WaitSwitched(false));
-    UINT_PTR before = SlideNumber();
-    Press();
-    Sleep(50);
-    PressKeys({VK_NEXT});
-    ASSERT_TRUE(WaitSwitched(true));
-    EXPECT_TRUE(WaitUntil([&] { return SlideNumber() == before + 1; }, 2000))
-        << "slide " << SlideNumber() << ", " << before << " before";
-    Sleep(300);
-    EXPECT_EQ(SlideNumber(), before + 1);
-
-    Press();
-    Sleep(50);
-    PressKeys({VK_NEXT});
-    ASSERT_TRUE(WaitSwitched(false));
-    Press();
-    ASSERT_TRUE(WaitSwitched(true));
-    Sleep(300);
-    EXPECT_EQ(SlideNumber(), before + 1) << "a key typed during the hide reached the slide show";
 }
 
 // A log-off 100 ms into a hide: the session's end is answered before the hide was asked, so

@@ -11,8 +11,7 @@
 // window of class "StandInParent" of its own, as a program's inner window) and "copies=N"
 // (N windows alike, for a crowded desktop). A posted kHangMessage makes the program stop answering
 // for wParam milliseconds; kAllowHideMessage makes a window that refused the hide let it
-// through from then on. A slide window moves on one slide at each Page Down, Right or Space it
-// receives, and keeps the slide's number in its "StandInSlide" property.
+// through from then on.
 #include <windows.h>
 
 #include <cwchar>
@@ -24,7 +23,6 @@ const UINT kHangMessage = WM_APP + 1;
 const UINT kAllowHideMessage = WM_APP + 2;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
-const wchar_t kSlideProperty[] = L"StandInSlide";
 
 bool IsSlideClass(const std::wstring& className) {
     return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
@@ -96,12 +94,6 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case kHangMessage:
         Sleep(static_cast<DWORD>(wParam));
         return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_NEXT || wParam == VK_RIGHT || wParam == VK_SPACE) {
-            UINT_PTR slide = reinterpret_cast<UINT_PTR>(GetPropW(window, kSlideProperty));
-            SetPropW(window, kSlideProperty, reinterpret_cast<HANDLE>(slide + 1));
-        }
-        break;
     case kAllowHideMessage:
         RemovePropW(window, kRefuseHideProperty);
         return 0;

@@ -421,4 +421,35 @@ TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {
     EXPECT_TRUE(fake::Actions().empty());
 }
 
+// The remote's "next slide" while the curtain holds the keyboard: after a show press it follows
+// the slide show once that has the foreground, once and in order; after a hide press it reaches
+// nobody. The hotkey's own releases, whose presses came before the curtain, are never handed on.
+TEST_F(ToggleTest, KeysTypedToTheCurtainFollowAShowAndAreDroppedAfterAHide) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    for (bool showing : {false, true}) {
+        SCOPED_TRACE(showing ? "show" : "hide");
+        fake::WhenCalled("Sleep(30)", [] {
+            fake::TypeKey(WM_KEYUP, 'H');  // the hotkey's key, let go
+            fake::TypeKey(WM_KEYDOWN, VK_NEXT);
+            fake::TypeKey(WM_KEYUP, VK_NEXT);
+            fake::TypeKey(WM_KEYDOWN, VK_RIGHT);
+            fake::TypeKey(WM_KEYUP, VK_RIGHT);
+        });
+        fake::SetForeground(fake::Desktop());
+        EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+        EXPECT_EQ(fake::At(show).visible, showing);
+        std::vector<std::string> expected;
+        if (showing) expected = {"256,34", "257,34", "256,39", "257,39"};
+        EXPECT_EQ(fake::At(show).keys, expected);
+        EXPECT_TRUE(fake::At(fake::Desktop()).keys.empty());
+        EXPECT_EQ(fake::KeysWaitingForVeilcast(), 0u);
+        if (showing) {
+            const Calls& calls = fake::Calls();
+            auto foreground = std::find(calls.begin(), calls.end(), "SetForegroundWindow(show)");
+            auto first = std::find(calls.begin(), calls.end(), "PostKey(show,256,34)");
+            EXPECT_LT(foreground, first) << "handed on before the slide show had the keyboard";
+        }
+    }
+}
+
 }  // namespace
