@@ -905,8 +905,8 @@ void FaultsTest::StartRightAfterExitWithABusyHiddenSlideShow() {
 }
 
 // Twenty presses and then an installer's close, all sent while one switch runs: the close is
-// kept however many presses came before it, and the program ends once the presses are done,
-// leaving the slide show shown.
+// kept however many presses came before it, and drops them: the program ends once that one
+// switch is over (an installer gives up after 15 s), leaving the slide show shown.
 void FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch() {
     StartPresentation(kDeck);
     StartVeilcast();
@@ -924,9 +924,11 @@ void FaultsTest::FloodOfSentPressesThenACloseDuringOneSwitch() {
     EXPECT_TRUE(IsWindowVisible(main_)) << "the switch was over before the close came";
     DWORD closed = GetTickCount();
     EXPECT_EQ(WaitForExit(veilcast_, 60000), 0u) << "the close was lost behind the presses";
+    DWORD endedMs = GetTickCount() - closed;
     std::cout << "[ FIGURE   ] " << presses << " presses and a close sent in " << sentMs
-              << " ms during one switch; the program ended " << GetTickCount() - closed
-              << " ms after the close\n";
+              << " ms during one switch; the program ended " << endedMs << " ms after the close\n";
+    // What is left of the one switch, and a second to spare; each press would take one more.
+    EXPECT_LT(endedMs, 3000u) << "the presses were switched before the close";
     EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 5000)) << "left hidden";
     EXPECT_FALSE(LiveVeilcastIconLeft()) << TrayTips();
     StartVeilcast();

@@ -106,5 +106,20 @@ TEST_F(SwitchEventsTest, APressWithTheMenuOpenClosesItBeforeTheCurtainShows) {
     EXPECT_FALSE(VisibleMenu());
 }
 
+// An installer's close while the tray menu is open: the menu gives way, and Veilcast ends with
+// the slide show back, well before an installer's 15 s.
+TEST_F(SwitchEventsTest, ACloseWhileTheMenuIsOpenClosesItAndEnds) {
+    Press();
+    ASSERT_TRUE(WaitSwitched(false));
+    ASSERT_TRUE(OpenTrayMenu());
+    DWORD closedAt = GetTickCount();
+    SendAndWait(WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_, 5000), 0u);
+    std::printf("[ FIGURE ] a close with the tray menu open: ended %lu ms later\n",
+                GetTickCount() - closedAt);
+    EXPECT_FALSE(VisibleMenu());
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 2000));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -49,7 +49,8 @@ enum class Injected {
     SecondStart,
     NewTaskbar,
     DisplayChange,
-    KeyTyped
+    KeyTyped,
+    PressesThenClose
 };
 
 struct Moment {
@@ -101,7 +102,8 @@ const Injected kInjected[] = {Injected::Press,           Injected::TrayMenuPress
                               Injected::QueryEndSession, Injected::SessionEnds,
                               Injected::SessionGoesOn,   Injected::Quit,
                               Injected::SecondStart,     Injected::NewTaskbar,
-                              Injected::DisplayChange,   Injected::KeyTyped};
+                              Injected::DisplayChange,   Injected::KeyTyped,
+                              Injected::PressesThenClose};
 const char* const kInjectedNames[] = {"press",
                                       "three tray right-presses",
                                       "tray left-press",
@@ -115,7 +117,11 @@ const char* const kInjectedNames[] = {"press",
                                       "a second start",
                                       "a new taskbar",
                                       "a display change",
-                                      "Page Down typed"};
+                                      "Page Down typed",
+                                      "three presses and a WM_CLOSE"};
+static_assert(sizeof(kInjectedNames) / sizeof(kInjectedNames[0]) ==
+                  sizeof(kInjected) / sizeof(kInjected[0]),
+              "a name for each event");
 
 const wchar_t kNotAnswering[] = L"does not respond";
 const wchar_t kNotHidden[] = L"could not be hidden";
@@ -231,9 +237,9 @@ public:
         };
         const fake::Window& show = fake::At(show_);
         bool alive = IsWindow(g_mainWindow) != FALSE;
-        bool endAsked =
-            WasInjected() && (injected_ == Injected::Exit || injected_ == Injected::Close ||
-                              injected_ == Injected::Quit);
+        bool endAsked = WasInjected() &&
+                        (injected_ == Injected::Exit || injected_ == Injected::Close ||
+                         injected_ == Injected::Quit || injected_ == Injected::PressesThenClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
                             (WasInjected() && injected_ == Injected::SessionEnds);
         rule(!endAsked || !alive, "the program still runs after an end was asked");
@@ -258,9 +264,10 @@ public:
              "the dialog opened after an end was asked");
         bool closesTheMenu = injected_ == Injected::Press || injected_ == Injected::Exit ||
                              injected_ == Injected::Close || injected_ == Injected::SessionEnds ||
-                             injected_ == Injected::Configuration;
+                             injected_ == Injected::Configuration ||
+                             injected_ == Injected::PressesThenClose;
         rule(moment_.trigger != Trigger::TrayMenu || !WasInjected() || !closesTheMenu ||
-                 Count("CloseMenus()", injectedAt_) == 1,
+                 Count("CloseMenus()", injectedAt_) >= 1,
              "the open menu did not give way");
 
         rule(!fake::At(fake::MainWindow()).visible, "the curtain is left visible");
@@ -464,6 +471,11 @@ private:
             break;
         case Injected::DisplayChange:
             SendMessageW(main, WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+            break;
+        case Injected::PressesThenClose:
+            // A flood, and an installer behind it.
+            for (int i = 0; i < 3; ++i) SendMessageW(main, WM_HOTKEY, 0, 0);
+            SendMessageW(main, WM_CLOSE, 0, 0);
             break;
         case Injected::KeyTyped:
             typedToCurtain_ = fake::Foreground() == g_mainWindow;
