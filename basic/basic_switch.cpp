@@ -20,6 +20,7 @@ void ToggleSlideShow() {
 
     g_switchingWindow = slideShow;
     if (IsShownOnScreen(slideShow)) {
+        NoteCoveredMonitor(slideShow);
         platform::ShowWindow(slideShow, SW_HIDE);
     } else {
         BringOntoAMonitor(slideShow);

@@ -74,7 +74,9 @@ bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info);
 // the nearest one (MONITOR_DEFAULTTONEAREST) or null (MONITOR_DEFAULTTONULL).
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
-// Moves and sizes another program's window; it is neither activated nor raised.
+// Moves and sizes another program's window; it is neither activated nor raised. The request is
+// left with the window's own thread: a busy program is never waited for, and the move lands
+// once it takes its messages again.
 void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height);
 // What the rule for other programs' full-screen windows reads, and what a hidden window's
 // record holds.
@@ -91,5 +93,11 @@ bool IsWindowCloaked(HWND window);
 bool RunsDirect3DFullScreen();
 // The process's creation time (a FILETIME as one number); 0 when it cannot be read.
 ULONGLONG ReadProcessStartTime(DWORD processId);
+
+// Other programs' rights. A program with more rights than Veilcast (run as administrator, or at
+// a higher integrity level) ignores its hide and show; Windows says so by the program's token,
+// or by refusing to let Veilcast read it. True in either case; false for a program with the
+// same rights or fewer, for a window that has gone, and where the system has no integrity levels.
+bool RunsWithMoreRights(HWND window);
 
 }  // namespace platform

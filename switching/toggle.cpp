@@ -90,6 +90,11 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
+    // Windows lets no program hide a window of one with more rights: told at once, not after a
+    // fade over slides that stay.
+    if (IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
+        return SwitchOutcome::NotHidden;
+    }
     // A program that does not answer would hold every call below, the curtain black over its
     // slides: it is left as it is. A window that has just gone away is no slide show.
     if (platform::IsWindow(slideShow) && !platform::AnswersWithin(slideShow, kAnswerTimeoutMs) &&
@@ -105,6 +110,7 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     g_switchingWindow = slideShow;
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
+        NoteCoveredMonitor(slideShow);
         // Nothing else could find it again once hidden.
         if (target.fullScreen) RememberHiddenWindow(slideShow);
         outcome = HideSlideShow(slideShow);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 
 namespace fake {
 namespace {
@@ -39,8 +40,8 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "MonitorFromRect",   "MonitorFromWindow"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
-    "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",   "GetMonitorRectOf",
-    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime"};
+    "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
+    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime", "RunsWithMoreRights"};
 
 // Contexts are handed out as these two handles.
 const DPI_AWARENESS_CONTEXT kUnawareContext = reinterpret_cast<DPI_AWARENESS_CONTEXT>(0x11);
@@ -89,6 +90,7 @@ Window* Enter(const char* operation, HWND handle, const std::string& arguments =
 
 // What a show command does to the window once its thread carries it out.
 void Apply(Window* window, int command) {
+    if (window->moreRights) return;
     if (command == SW_HIDE && window->refusesHide) return;
     window->visible = command != SW_HIDE;
     if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) window->minimised = true;
@@ -128,6 +130,9 @@ void Reset() {
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
     g_windows.back().processId = 2;
     g_windows.back().style = WS_POPUP | WS_VISIBLE;
+    // A new desktop: no slide show was hidden on it, whatever handle it gets.
+    NoteCoveredMonitor(nullptr);
+    g_calls.clear();
 }
 
 HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
@@ -156,6 +161,8 @@ void Answer(HWND handle) {
     if (window->exists) {
         for (int command : pending) Apply(window, command);
     }
+    if (window->movePending && window->exists) window->rect = window->pendingRect;
+    window->movePending = false;
 }
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
 void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
@@ -474,7 +481,14 @@ void MoveWindowWithoutActivating(HWND handle, int x, int y, int width, int heigh
     char arguments[64];
     std::snprintf(arguments, sizeof(arguments), "%d,%d,%d,%d", x, y, width, height);
     fake::Window* window = Enter("MoveWindowWithoutActivating", handle, arguments);
-    if (window) window->rect = RECT{x, y, x + width, y + height};
+    if (!window || window->moreRights) return;
+    // The move is left with the window's thread (SWP_ASYNCWINDOWPOS), as a show command is.
+    if (window->hung) {
+        window->movePending = true;
+        window->pendingRect = RECT{x, y, x + width, y + height};
+        return;
+    }
+    window->rect = RECT{x, y, x + width, y + height};
 }
 
 HWND GetForegroundWindow() {
@@ -515,6 +529,16 @@ ULONGLONG ReadProcessStartTime(DWORD processId) {
         if (window.exists && window.processId == processId) return window.processStarted;
     }
     return 0;
+}
+
+}  // namespace platform
+
+// Other programs' rights, served by the scripted desktop.
+namespace platform {
+
+bool RunsWithMoreRights(HWND handle) {
+    fake::Window* window = fake::Enter("RunsWithMoreRights", handle);
+    return window && (window->moreRights || window->processRefused);
 }
 
 }  // namespace platform

@@ -38,6 +38,14 @@ struct Window {
     bool cloaked = false;
     // False for a child window that a test hands out as the foreground.
     bool topLevel = true;
+    // Its program runs with more rights than Veilcast (elevated, or at a higher integrity
+    // level): Windows carries out none of Veilcast's show commands or moves on it.
+    bool moreRights = false;
+    // Its process cannot be opened to read its rights (Windows refuses for more rights).
+    bool processRefused = false;
+    // A move asked while its thread did not answer, carried out when it answers again.
+    bool movePending = false;
+    RECT pendingRect = {};
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).

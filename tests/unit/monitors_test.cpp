@@ -2,8 +2,12 @@
 // scripted monitors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/app_state.h"
 #include "basic/basic.h"
+#include "common/case_name.h"
 #include "doubles/fake_desktop.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
@@ -114,13 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     true,
                                     false,
                                     kOnProjectorRight}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) {
-            if (isalnum(static_cast<unsigned char>(*c))) name += *c;
-        }
-        return name;
-    });
+    testing_windows::CaseName<PlacementCase>);
 
 TEST_F(MonitorsTest, AWindowGoneBeforeItsRectangleIsReadIsNotMoved) {
     fake::SetMonitors({kLaptop});
@@ -185,6 +183,144 @@ TEST_F(MonitorsTest, ASlideShowOnAMonitorIsShownWithoutAMove) {
     basic::ToggleSlideShow();
     EXPECT_TRUE(fake::At(show).visible);
     EXPECT_FALSE(Moved(fake::Actions()));
+}
+
+// --- A monitor that changed its mode while the slide show was hidden --------------------------
+
+const fake::Monitor kProjector1024 = {RECT{1024, 0, 2048, 768}, RECT{1024, 0, 2048, 768}, false};
+const fake::Monitor kLaptop800 = {RECT{0, 0, 800, 600}, RECT{0, 0, 800, 560}, true};
+const fake::Monitor kProjectorLower = {RECT{1024, 100, 2304, 820}, RECT{1024, 100, 2304, 820},
+                                       false};
+
+struct FitCase {
+    const char* what;
+    RECT slideShow;  // when hidden, and still when shown
+    std::vector<fake::Monitor> monitorsAtShow;
+    bool moved;
+    RECT after;
+};
+
+class FitTest : public MonitorsTest, public ::testing::WithParamInterface<FitCase> {};
+
+// Hidden by the press on a laptop and a 1280 x 720 projector; the monitors change; the next
+// press shows it.
+TEST_P(FitTest, OnlyASlideShowThatCoveredAMonitorIsFittedToItsNewMode) {
+    const FitCase& c = GetParam();
+    fake::SetMonitors({kLaptop, kProjectorRight});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, c.slideShow);
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    ASSERT_FALSE(fake::At(show).visible);
+    fake::SetMonitors(c.monitorsAtShow);
+    fake::ClearCalls();
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_EQ(Moved(fake::Actions()), c.moved);
+    const RECT& rect = fake::At(show).rect;
+    EXPECT_EQ(rect.left, c.after.left);
+    EXPECT_EQ(rect.top, c.after.top);
+    EXPECT_EQ(rect.right, c.after.right);
+    EXPECT_EQ(rect.bottom, c.after.bottom);
+    // The curtain fades in over the slide show where it now is.
+    char placed[80];
+    snprintf(placed, sizeof(placed), "PlaceWindow(main,%ld,%ld,%ld,%ld)", c.after.left, c.after.top,
+             c.after.right - c.after.left, c.after.bottom - c.after.top);
+    Calls actions = fake::Actions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), placed), actions.end()) << placed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitTest,
+    ::testing::Values(FitCase{"the projector from 1280x720 to 1024x768",
+                              kOnProjectorRight,
+                              {kLaptop, kProjector1024},
+                              true,
+                              RECT{1024, 0, 2048, 768}},
+                      FitCase{"the laptop from 1024x768 to 800x600",
+                              RECT{0, 0, 1024, 768},
+                              {kLaptop800, kProjectorRight},
+                              true,
+                              RECT{0, 0, 800, 600}},
+                      FitCase{"the projector unchanged",
+                              kOnProjectorRight,
+                              {kLaptop, kProjectorRight},
+                              false,
+                              kOnProjectorRight},
+                      FitCase{"a window that covered no monitor",
+                              RECT{1100, 50, 2000, 650},
+                              {kLaptop, kProjector1024},
+                              false,
+                              RECT{1100, 50, 2000, 650}},
+                      FitCase{"a window across both monitors",
+                              RECT{512, 0, 1792, 720},
+                              {kLaptop, kProjector1024},
+                              false,
+                              RECT{512, 0, 1792, 720}},
+                      FitCase{"the projector moved: another place is another monitor",
+                              kOnProjectorRight,
+                              {kLaptop, kProjectorLower},
+                              false,
+                              kOnProjectorRight},
+                      FitCase{"the projector unplugged: onto the laptop",
+                              kOnProjectorRight,
+                              {kLaptop},
+                              true,
+                              RECT{0, 0, 1024, 768}}),
+    testing_windows::CaseName<FitCase>);
+
+// The fit asks the program first and never waits on it: a program that does not answer is not
+// moved, and one that stops answering just after gets the move when it wakes.
+TEST_F(MonitorsTest, TheFitComesAfterAnAnswerAndWaitsOnNobody) {
+    fake::SetMonitors({kLaptop, kProjectorRight});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+    ToggleSlideShow();
+    fake::SetMonitors({kLaptop, kProjector1024});
+
+    fake::At(show).hung = true;
+    fake::ClearCalls();
+    DWORD start = fake::Now();
+    EXPECT_FALSE(BringOntoAMonitor(show));
+    EXPECT_FALSE(Moved(fake::Calls())) << "not asked of a program that does not answer";
+    EXPECT_EQ(fake::Now() - start, 100u) << "the question's own wait";
+
+    fake::Answer(show);
+    fake::At(show).hangsBefore = "MoveWindowWithoutActivating";
+    fake::ClearCalls();
+    DWORD before = fake::Now();
+    EXPECT_TRUE(BringOntoAMonitor(show));
+    const Calls& calls = fake::Calls();
+    auto asked = std::find(calls.begin(), calls.end(), "AnswersWithin(show,100)");
+    auto move =
+        std::find(calls.begin(), calls.end(), "MoveWindowWithoutActivating(show,1024,0,1024,768)");
+    ASSERT_NE(move, calls.end());
+    EXPECT_LT(asked, move);
+    EXPECT_LE(fake::Now() - before, 100u) << "a short look for the new place, no more";
+    EXPECT_EQ(fake::At(show).rect.right, kOnProjectorRight.right) << "not moved while busy";
+    fake::Answer(show);
+    EXPECT_EQ(fake::At(show).rect.right, 2048) << "moved once it answers";
+    EXPECT_FALSE(fake::At(show).visible) << "moved, not shown";
+}
+
+// Basic's press and the exit of either edition fit it the same way.
+TEST_F(MonitorsTest, EveryRoadBackFitsTheSlideShow) {
+    for (const char* road : {"Basic's press", "exit"}) {
+        SCOPED_TRACE(road);
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        fake::SetMonitors({kLaptop, kProjectorRight});
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+        basic::ToggleSlideShow();
+        ASSERT_FALSE(fake::At(show).visible);
+        fake::SetMonitors({kLaptop, kProjector1024});
+        fake::ClearCalls();
+        if (road[0] == 'B') {
+            basic::ToggleSlideShow();
+        } else {
+            ShowSlideShowIfHidden(show);
+        }
+        EXPECT_TRUE(fake::At(show).visible);
+        EXPECT_EQ(fake::At(show).rect.right, 2048);
+        EXPECT_EQ(fake::At(show).rect.bottom, 768);
+    }
 }
 
 // --- The presenter's screen -----------------------------------------------------------------
