@@ -14,18 +14,22 @@ HWND FindSlideShowWindow() {
 void ToggleSlideShow() {
     HWND slideShow = FindSlideShowWindow();
     if (!platform::IsWindow(slideShow)) return;
-    // A busy program would hold every call below, and Veilcast Basic with it: it is left alone.
+    // A busy program is left alone; one that goes busy after its answer is asked without
+    // waiting, and carries the commands out when it wakes.
     if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
-    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);
+    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
+                              platform::ShowWindowAsync);
 
     g_switchingWindow = slideShow;
     if (IsShownOnScreen(slideShow)) {
         NoteCoveredMonitor(slideShow);
-        platform::ShowWindow(slideShow, SW_HIDE);
+        platform::ShowWindowAsync(slideShow, SW_HIDE);
     } else {
         BringOntoAMonitor(slideShow);
-        platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
-        platform::SetForegroundWindow(slideShow);
+        DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+        platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+        // The foreground goes to a slide show that is on screen.
+        if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
     }
     g_switchingWindow = nullptr;
 }

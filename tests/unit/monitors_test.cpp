@@ -155,9 +155,10 @@ TEST_F(MonitorsTest, EachShowFirstBringsTheSlideShowOntoAMonitor) {
         } else {
             ShowSlideShowIfHidden(show);
         }
-        // Basic shows it at once; the exit asks without waiting.
-        const std::string show = road[0] == 'B' ? "ShowWindow(show,5)" : "ShowWindowAsync(show,5)";
-        EXPECT_EQ(fake::Actions(), Join({kMovedOntoLaptop, {show, "SetForegroundWindow(show)"}}));
+        // Both ask without waiting.
+        EXPECT_EQ(
+            fake::Actions(),
+            Join({kMovedOntoLaptop, {"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"}}));
     }
 }
 
