@@ -2,10 +2,10 @@
 
 #include "platform/window_system.h"
 
-// The question before the move, and the time the program then has to carry it out before the
-// curtain is placed on the slide show's new rectangle.
+// The question before the move, and the time an answering program then has to carry it out
+// before the curtain is placed on the slide show's new rectangle (as long as a show has).
 constexpr UINT kAnswersBeforeMoveMs = 100;
-constexpr DWORD kMovedWithinMs = 100;
+constexpr DWORD kMovedWithinMs = 500;
 constexpr DWORD kMoveWaitStepMs = 5;
 
 namespace {
@@ -73,13 +73,16 @@ bool BringOntoAMonitor(HWND slideShow) {
     bool moved = platform::GetWindowRect(slideShow, &rect) &&
                  (MonitorHolding(rect, MONITOR_DEFAULTTONULL, &target) ||
                   MonitorHolding(rect, MONITOR_DEFAULTTONEAREST, &target)) &&
-                 !SameRect(rect, target) &&
-                 platform::AnswersWithin(slideShow, kAnswersBeforeMoveMs);
+                 !SameRect(rect, target);
     if (moved) {
+        // A program that does not answer (busy at Exit, say) still gets the move: it lands
+        // before the show that follows it, whenever the program wakes. Only one that answers is
+        // given the time to carry it out, so that the curtain is placed on its new rectangle.
+        bool answers = platform::AnswersWithin(slideShow, kAnswersBeforeMoveMs);
         platform::MoveWindowWithoutActivating(slideShow, target.left, target.top,
                                               target.right - target.left,
                                               target.bottom - target.top);
-        WaitUntilPlaced(slideShow, target);
+        if (answers) WaitUntilPlaced(slideShow, target);
     }
     platform::RestoreDpiAwareness(previousDpi);
     return moved;

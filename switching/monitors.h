@@ -8,7 +8,8 @@
 void NoteCoveredMonitor(HWND slideShow);
 
 // Before a show, so that the slide show comes back where the audience sees it, without being
-// activated, and only once its program has answered (the move itself never waits on it):
+// activated and without waiting on its program: the move is left with the program's thread,
+// and only a program that has answered is given a moment to carry it out.
 // - a slide show left on a monitor that has since gone (the projector was unplugged while it
 //   was hidden) is moved onto the whole of the nearest monitor;
 // - one that covered a monitor exactly when it was hidden, and now lies on the monitor at the

@@ -268,37 +268,45 @@ INSTANTIATE_TEST_SUITE_P(
                               RECT{0, 0, 1024, 768}}),
     testing_windows::CaseName<FitCase>);
 
-// The fit asks the program first and never waits on it: a program that does not answer is not
-// moved, and one that stops answering just after gets the move when it wakes.
-TEST_F(MonitorsTest, TheFitComesAfterAnAnswerAndWaitsOnNobody) {
-    fake::SetMonitors({kLaptop, kProjectorRight});
-    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
-    ToggleSlideShow();
-    fake::SetMonitors({kLaptop, kProjector1024});
-
-    fake::At(show).hung = true;
-    fake::ClearCalls();
-    DWORD start = fake::Now();
-    EXPECT_FALSE(BringOntoAMonitor(show));
-    EXPECT_FALSE(Moved(fake::Calls())) << "not asked of a program that does not answer";
-    EXPECT_EQ(fake::Now() - start, 100u) << "the question's own wait";
-
-    fake::Answer(show);
-    fake::At(show).hangsBefore = "MoveWindowWithoutActivating";
-    fake::ClearCalls();
-    DWORD before = fake::Now();
-    EXPECT_TRUE(BringOntoAMonitor(show));
-    const Calls& calls = fake::Calls();
-    auto asked = std::find(calls.begin(), calls.end(), "AnswersWithin(show,100)");
-    auto move =
-        std::find(calls.begin(), calls.end(), "MoveWindowWithoutActivating(show,1024,0,1024,768)");
-    ASSERT_NE(move, calls.end());
-    EXPECT_LT(asked, move);
-    EXPECT_LE(fake::Now() - before, 100u) << "a short look for the new place, no more";
-    EXPECT_EQ(fake::At(show).rect.right, kOnProjectorRight.right) << "not moved while busy";
-    fake::Answer(show);
-    EXPECT_EQ(fake::At(show).rect.right, 2048) << "moved once it answers";
-    EXPECT_FALSE(fake::At(show).visible) << "moved, not shown";
+// The fit never waits on the program. One that answers is asked first and given a moment to
+// carry the move out, so that the curtain is placed on the new rectangle; one that does not
+// answer (or stops just after) gets the move left with it, and carries it out when it wakes,
+// before the show that follows.
+TEST_F(MonitorsTest, TheFitIsAskedAfterTheQuestionAndWaitsOnNobody) {
+    const struct {
+        const char* what;
+        bool hung;
+        const char* hangsBefore;
+        DWORD waitedMs;  // the question's timeout, or the look for the new rectangle
+    } programs[] = {{"busy", true, "", 100},
+                    {"busy after its answer", false, "MoveWindowWithoutActivating", 500},
+                    {"answering", false, "", 0}};
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.what);
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        fake::SetMonitors({kLaptop, kProjectorRight});
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+        ToggleSlideShow();
+        fake::SetMonitors({kLaptop, kProjector1024});
+        fake::At(show).hung = program.hung;
+        fake::At(show).hangsBefore = program.hangsBefore;
+        bool answering = !program.hung && !*program.hangsBefore;
+        fake::ClearCalls();
+        DWORD before = fake::Now();
+        EXPECT_TRUE(BringOntoAMonitor(show));
+        const Calls& calls = fake::Calls();
+        auto asked = std::find(calls.begin(), calls.end(), "AnswersWithin(show,100)");
+        auto move = std::find(calls.begin(), calls.end(),
+                              "MoveWindowWithoutActivating(show,1024,0,1024,768)");
+        ASSERT_NE(move, calls.end());
+        EXPECT_LT(asked, move) << "asked first";
+        EXPECT_EQ(fake::Now() - before, program.waitedMs);
+        EXPECT_EQ(fake::At(show).rect.right, answering ? 2048 : kOnProjectorRight.right);
+        fake::Answer(show);
+        EXPECT_EQ(fake::At(show).rect.right, 2048) << "moved once it answers";
+        EXPECT_FALSE(fake::At(show).visible) << "moved, not shown";
+    }
 }
 
 // Basic's press and the exit of either edition fit it the same way.
