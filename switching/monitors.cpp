@@ -53,7 +53,7 @@ void WaitUntilPlaced(HWND slideShow, const RECT& target) {
 }  // namespace
 
 void NoteCoveredMonitor(HWND slideShow) {
-    // Read as the show reads it, before it moves anything in physical pixels.
+    // Read in the thread's own DPI context, as BringOntoAMonitor first compares them.
     g_covered = CoveredMonitor{};
     RECT rect, monitor;
     if (platform::GetWindowRect(slideShow, &rect) &&

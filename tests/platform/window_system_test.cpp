@@ -206,11 +206,15 @@ protected:
             CloseHandle(process_.hThread);
         }
     }
-    // Puts the stand-in's thread to sleep, and waits until it has stopped answering.
-    void MakeBusy() {
+    // Puts the stand-in's thread to sleep, and waits until it has stopped answering: twice in a
+    // row, since one late answer on a loaded machine is no sleep.
+    bool MakeBusy() {
         PostMessageW(window_, kStandInHang, kBusyMs, 0);
-        for (int i = 0; i < 200 && Answers(window_, 20); ++i) Sleep(5);
-        ASSERT_FALSE(Answers(window_, 20)) << "the stand-in did not go busy";
+        int unanswered = 0;
+        for (int i = 0; i < 200 && unanswered < 2; ++i) {
+            unanswered = Answers(window_, 50) ? 0 : unanswered + 1;
+        }
+        return unanswered == 2;
     }
     PROCESS_INFORMATION process_ = {};
     HWND window_ = nullptr;
@@ -251,7 +255,7 @@ TEST_F(BusyProgramTest, NoCallOnABusyProgramsWindowWaitsForIt) {
         {"ShowWindowAsync", [&] { platform::ShowWindowAsync(window, SW_HIDE); }},
         {"SetForegroundWindow", [&] { platform::SetForegroundWindow(window); }},
     };
-    MakeBusy();
+    ASSERT_TRUE(MakeBusy()) << "the stand-in did not go busy";
     DWORD busySince = GetTickCount();
     for (const auto& c : calls) {
         double ms = Milliseconds(c.call);
