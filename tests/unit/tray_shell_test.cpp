@@ -190,6 +190,7 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         bool hung;
         bool refusesHide;
         const wchar_t* balloon;
+        bool moreRights;  // told at once: no curtain, no wait
     } cases[] = {
         {"the program does not answer", true, false,
          L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey again "
@@ -197,14 +198,21 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         {"the hide has no effect", false, true,
          L"The slide show could not be hidden: the presentation program may run as "
          L"administrator. Start Veilcast the same way."},
+        {"the program has more rights", false, false,
+         L"The slide show could not be hidden: the presentation program may run as "
+         L"administrator. Start Veilcast the same way.",
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
         fake::At(show).hung = c.hung;
         fake::At(show).refusesHide = c.refusesHide;
+        fake::At(show).moreRights = c.moreRights;
         fake::ShellCalls().clear();
+        DWORD before = fake::Now();
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        if (c.moreRights) EXPECT_EQ(fake::Now(), before) << "no fade, nothing waited for";
         ExpectDeleteThenAdd(0);
         const NOTIFYICONDATAW& d = fake::ShellCalls()[1].data;
         EXPECT_STREQ(d.szInfo, c.balloon);
