@@ -23,7 +23,13 @@ void ToggleSlideShow() {
     g_switchingWindow = slideShow;
     if (IsShownOnScreen(slideShow)) {
         NoteCoveredMonitor(slideShow);
+        DWORD deadline = platform::Now() + kAnswerTimeoutMs;
         platform::ShowWindowAsync(slideShow, SW_HIDE);
+        // Once hidden, its program hands the activation on; a tray menu opened before that
+        // would close at once. Its next answer comes after it.
+        if (WaitUntilHidden(slideShow, deadline)) {
+            platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
+        }
     } else {
         BringOntoAMonitor(slideShow);
         DWORD deadline = platform::Now() + kAnswerTimeoutMs;

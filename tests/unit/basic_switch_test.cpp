@@ -88,4 +88,15 @@ TEST_F(BasicSwitchTest, AProgramThatGoesBusyAfterItsAnswerIsNotWaitedFor) {
     }
 }
 
+// Its program hands the activation on after the hide: Basic is free for the tray only once the
+// program has answered after it, so that a menu opened at once is not closed by it.
+TEST_F(BasicSwitchTest, AfterTheHideItsProgramAnswersOnceBeforeBasicGoesOn) {
+    fake::AddWindow("show", L"screenClass", L"Deck");
+    basic::ToggleSlideShow();
+    const Calls& calls = fake::Calls();
+    auto hide = std::find(calls.begin(), calls.end(), "ShowWindowAsync(show,0)");
+    ASSERT_NE(hide, calls.end());
+    EXPECT_NE(std::find(hide, calls.end(), "AnswersWithin(show,500)"), calls.end());
+}
+
 }  // namespace
