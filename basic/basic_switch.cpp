@@ -17,9 +17,11 @@ void ToggleSlideShow() {
     // One on another desktop is not on screen: hiding it would change nothing the audience
     // sees, and the presenter's next press would pull the other desktop forward.
     if (!platform::IsWindow(slideShow) || IsOnAnotherDesktop(slideShow)) return;
-    // A busy program would hold every call below, and Veilcast Basic with it: it is left alone.
+    // A busy program is left alone; one that goes busy after its answer is asked without
+    // waiting, and carries the commands out when it wakes.
     if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
-    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass, platform::ShowWindow);
+    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
+                              platform::ShowWindowAsync);
 
     g_switchingWindow = slideShow;
     bool shown = IsShownOnScreen(slideShow);
@@ -29,11 +31,20 @@ void ToggleSlideShow() {
         return;
     }
     if (shown) {
-        platform::ShowWindow(slideShow, SW_HIDE);
+        NoteCoveredMonitor(slideShow);
+        DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+        platform::ShowWindowAsync(slideShow, SW_HIDE);
+        // Once hidden, its program hands the activation on; a tray menu opened before that
+        // would close at once. Its next answer comes after it.
+        if (WaitUntilHidden(slideShow, deadline)) {
+            platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
+        }
     } else {
         BringOntoAMonitor(slideShow);
-        platform::ShowWindow(slideShow, ShowCommandFor(slideShow));
-        platform::SetForegroundWindow(slideShow);
+        DWORD deadline = platform::Now() + kAnswerTimeoutMs;
+        platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+        // The foreground goes to a slide show that is on screen.
+        if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
     }
     g_switchingWindow = nullptr;
 }

@@ -74,7 +74,9 @@ bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info);
 // the nearest one (MONITOR_DEFAULTTONEAREST) or null (MONITOR_DEFAULTTONULL).
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
 HMONITOR MonitorFromWindow(HWND window, DWORD flags);
-// Moves and sizes another program's window; it is neither activated nor raised.
+// Moves and sizes another program's window; it is neither activated nor raised. The request is
+// left with the window's own thread: a busy program is never waited for, and the move lands
+// once it takes its messages again.
 void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height);
 // What the rule for other programs' full-screen windows reads, and what a hidden window's
 // record holds.
@@ -116,5 +118,10 @@ void RemoveWindowProperty(HWND window, const wchar_t* name);
 // The full path of the process's program; false (and an empty buffer) when the process cannot
 // be opened or the system cannot tell.
 bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
+// Other programs' rights. A program with more rights than Veilcast (run as administrator, or at
+// a higher integrity level) ignores its hide and show; Windows says so by the program's token,
+// or by refusing to let Veilcast read it. True in either case; false for a program with the
+// same rights or fewer, for a window that has gone, and where the system has no integrity levels.
+bool RunsWithMoreRights(HWND window);
 
 }  // namespace platform

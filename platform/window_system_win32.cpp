@@ -213,7 +213,9 @@ HMONITOR MonitorFromRect(const RECT& rect, DWORD flags) { return ::MonitorFromRe
 HMONITOR MonitorFromWindow(HWND window, DWORD flags) { return ::MonitorFromWindow(window, flags); }
 
 void MoveWindowWithoutActivating(HWND window, int x, int y, int width, int height) {
-    ::SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A plain SetWindowPos on another thread's window waits until that thread has moved it.
+    ::SetWindowPos(window, nullptr, x, y, width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_ASYNCWINDOWPOS);
 }
 
 HWND GetForegroundWindow() { return ::GetForegroundWindow(); }
@@ -337,6 +339,93 @@ bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity) {
     ::CloseHandle(process);
     if (!read) buffer[0] = L'\0';
     return read != FALSE;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+namespace {
+
+// What the message filter compares between two programs: the mandatory label's level
+// (SECURITY_MANDATORY_*_RID) and whether the token is elevated.
+struct Rights {
+    DWORD integrity;
+    bool elevated;
+};
+
+enum class RightsRead { Read, Refused, Unknown };
+
+// Not imported: the programs import only the DLLs they always need.
+struct TokenCalls {
+    BOOL(WINAPI* openProcessToken)(HANDLE, DWORD, HANDLE*);
+    BOOL(WINAPI* getTokenInformation)(HANDLE, TOKEN_INFORMATION_CLASS, void*, DWORD, DWORD*);
+    PUCHAR(WINAPI* getSidSubAuthorityCount)(PSID);
+    PDWORD(WINAPI* getSidSubAuthority)(PSID, DWORD);
+};
+
+bool LoadTokenCalls(TokenCalls* calls) {
+    static HMODULE advapi = LoadSystemLibrary(L"advapi32.dll");
+    if (!advapi) return false;
+    auto find = [](const char* name) { return ::GetProcAddress(advapi, name); };
+    calls->openProcessToken = reinterpret_cast<decltype(calls->openProcessToken)>(
+        reinterpret_cast<void (*)()>(find("OpenProcessToken")));
+    calls->getTokenInformation = reinterpret_cast<decltype(calls->getTokenInformation)>(
+        reinterpret_cast<void (*)()>(find("GetTokenInformation")));
+    calls->getSidSubAuthorityCount = reinterpret_cast<decltype(calls->getSidSubAuthorityCount)>(
+        reinterpret_cast<void (*)()>(find("GetSidSubAuthorityCount")));
+    calls->getSidSubAuthority = reinterpret_cast<decltype(calls->getSidSubAuthority)>(
+        reinterpret_cast<void (*)()>(find("GetSidSubAuthority")));
+    return calls->openProcessToken && calls->getTokenInformation &&
+           calls->getSidSubAuthorityCount && calls->getSidSubAuthority;
+}
+
+RightsRead ReadRights(const TokenCalls& calls, HANDLE process, Rights* rights) {
+    HANDLE token = nullptr;
+    if (!calls.openProcessToken(process, TOKEN_QUERY, &token)) {
+        return ::GetLastError() == ERROR_ACCESS_DENIED ? RightsRead::Refused : RightsRead::Unknown;
+    }
+    // A label holds one SID of one sub-authority; room for the largest SID all the same.
+    DWORD label[(sizeof(TOKEN_MANDATORY_LABEL) + SECURITY_MAX_SID_SIZE) / sizeof(DWORD) + 1] = {};
+    DWORD size = 0;
+    RightsRead read = RightsRead::Unknown;
+    // Before Vista there is no integrity level to read, and no message filter either.
+    if (calls.getTokenInformation(token, TokenIntegrityLevel, label, sizeof(label), &size)) {
+        PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(label)->Label.Sid;
+        UCHAR count = *calls.getSidSubAuthorityCount(sid);
+        rights->integrity = count ? *calls.getSidSubAuthority(sid, count - 1u) : 0;
+        TOKEN_ELEVATION elevation = {};
+        rights->elevated = calls.getTokenInformation(token, TokenElevation, &elevation,
+                                                     sizeof(elevation), &size) &&
+                           elevation.TokenIsElevated != 0;
+        read = RightsRead::Read;
+    } else if (::GetLastError() == ERROR_ACCESS_DENIED) {
+        read = RightsRead::Refused;
+    }
+    ::CloseHandle(token);
+    return read;
+}
+
+}  // namespace
+
+bool RunsWithMoreRights(HWND window) {
+    DWORD processId = WindowProcessId(window);
+    if (processId == 0 || processId == ::GetCurrentProcessId()) return false;
+    TokenCalls calls = {};
+    Rights ours = {};
+    if (!LoadTokenCalls(&calls) ||
+        ReadRights(calls, ::GetCurrentProcess(), &ours) != RightsRead::Read) {
+        return false;
+    }
+    // The limited right is granted even for an elevated program; a refusal means more rights
+    // (another user's or a protected process).
+    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) return ::GetLastError() == ERROR_ACCESS_DENIED;
+    Rights theirs = {};
+    RightsRead read = ReadRights(calls, process, &theirs);
+    ::CloseHandle(process);
+    if (read != RightsRead::Read) return read == RightsRead::Refused;
+    return theirs.integrity > ours.integrity || (theirs.elevated && !ours.elevated);
 }
 
 }  // namespace platform

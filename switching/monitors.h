@@ -3,9 +3,18 @@
 
 #include <windows.h>
 
-// A slide show left on a monitor that has since gone (the projector was unplugged while it was
-// hidden) would come back where nobody sees it: it is first moved onto the whole of the nearest
-// monitor, without being activated. A slide show on any monitor, even partly, and a minimised
-// one are left where they are.
+// Before a hide: notes whether the slide show covers one monitor exactly, and that monitor's
+// rectangle, for the show that brings it back. Only the last hidden slide show is kept.
+void NoteCoveredMonitor(HWND slideShow);
+
+// Before a show, so that the slide show comes back where the audience sees it, without being
+// activated and without waiting on its program: the move is left with the program's thread,
+// and only a program that has answered is given a moment to carry it out.
+// - a slide show left on a monitor that has since gone (the projector was unplugged while it
+//   was hidden) is moved onto the whole of the nearest monitor;
+// - one that covered a monitor exactly when it was hidden, and now lies on the monitor at the
+//   same place without covering it (the projector changed its mode), is fitted to it.
+// Any other slide show on a monitor, even partly, and a minimised one are left where they are:
+// a window that covered no monitor is never resized.
 // True when it was moved.
 bool BringOntoAMonitor(HWND slideShow);

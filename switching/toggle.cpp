@@ -142,6 +142,11 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
+    // Windows lets no program hide a window of one with more rights: told at once, not after a
+    // fade over slides that stay.
+    if (IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
+        return SwitchOutcome::NotHidden;
+    }
     // Known from here on: a session that ends meanwhile asks it back.
     g_switchingWindow = slideShow;
     // A program that does not answer would hold every call below, the curtain black over its
@@ -161,6 +166,7 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     HWND keyboardBefore = platform::GetForegroundWindow();
     SwitchOutcome outcome;
     if (IsShownOnScreen(slideShow)) {
+        NoteCoveredMonitor(slideShow);
         // Nothing else could find it again once hidden: without a record it stays.
         bool kept = !target.fullScreen || RememberHiddenWindow(slideShow);
         if (kept) {

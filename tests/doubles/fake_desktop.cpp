@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "platform/window_system.h"
+#include "switching/monitors.h"
 
 namespace fake {
 namespace {
@@ -49,8 +50,8 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "TakeTypedKeys"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
-    "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",   "GetMonitorRectOf",
-    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime"};
+    "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
+    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime", "RunsWithMoreRights"};
 // The reads of the record kept on a window and of a process's program.
 const char* const kPropertyReads[] = {"ReadWindowProperty", "ReadProcessImagePath"};
 
@@ -121,6 +122,7 @@ Window* Enter(const char* operation, HWND handle, const std::string& arguments =
 
 // What a show command does to the window once its thread carries it out.
 void Apply(Window* window, int command) {
+    if (window->moreRights) return;
     if (command == SW_HIDE && window->refusesHide) return;
     window->visible = command != SW_HIDE;
     if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) window->minimised = true;
@@ -190,6 +192,9 @@ void Reset() {
     g_windows.push_back({"desktop", L"#32769", L"", RECT{0, 0, 1024, 768}, true, false, true, ""});
     g_windows.back().processId = 2;
     g_windows.back().style = WS_POPUP | WS_VISIBLE;
+    // A new desktop: no slide show was hidden on it, whatever handle it gets.
+    NoteCoveredMonitor(nullptr);
+    g_calls.clear();
 }
 
 HWND AddWindow(const std::string& name, const std::wstring& className, const std::wstring& title,
@@ -216,6 +221,13 @@ void Answer(HWND handle) {
     // Woken while Veilcast waits on it: what Veilcast sent is answered first, and what was
     // posted comes at Veilcast's next pause.
     if (g_hookDepth == 0) TakePosted(*window, true);
+    std::vector<int> pending = std::move(window->pending);
+    window->pending.clear();
+    if (window->exists) {
+        for (int command : pending) Apply(window, command);
+    }
+    if (window->movePending && window->exists) window->rect = window->pendingRect;
+    window->movePending = false;
 }
 const std::vector<std::string>& Hotkeys() { return g_hotkeys; }
 void RefuseHotkeys(bool refuse) { g_refuseHotkeys = refuse; }
@@ -578,7 +590,14 @@ void MoveWindowWithoutActivating(HWND handle, int x, int y, int width, int heigh
     char arguments[64];
     std::snprintf(arguments, sizeof(arguments), "%d,%d,%d,%d", x, y, width, height);
     fake::Window* window = Enter("MoveWindowWithoutActivating", handle, arguments);
-    if (window) window->rect = RECT{x, y, x + width, y + height};
+    if (!window || window->moreRights) return;
+    // The move is left with the window's thread (SWP_ASYNCWINDOWPOS), as a show command is.
+    if (window->hung) {
+        window->movePending = true;
+        window->pendingRect = RECT{x, y, x + width, y + height};
+        return;
+    }
+    window->rect = RECT{x, y, x + width, y + height};
 }
 
 HWND GetForegroundWindow() {
@@ -732,6 +751,16 @@ bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity) {
         return true;
     }
     return false;
+}
+
+}  // namespace platform
+
+// Other programs' rights, served by the scripted desktop.
+namespace platform {
+
+bool RunsWithMoreRights(HWND handle) {
+    fake::Window* window = fake::Enter("RunsWithMoreRights", handle);
+    return window && (window->moreRights || window->processRefused);
 }
 
 }  // namespace platform

@@ -55,6 +55,14 @@ struct Window {
     std::vector<std::pair<std::wstring, HANDLE>> properties;
     // SetPropW fails on it, as for a window of a program with more rights (UIPI).
     bool refusesProperties = false;
+    // Its program runs with more rights than Veilcast (elevated, or at a higher integrity
+    // level): Windows carries out none of Veilcast's show commands or moves on it.
+    bool moreRights = false;
+    // Its process cannot be opened to read its rights (Windows refuses for more rights).
+    bool processRefused = false;
+    // A move asked while its thread did not answer, carried out when it answers again.
+    bool movePending = false;
+    RECT pendingRect = {};
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).

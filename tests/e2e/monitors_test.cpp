@@ -3,6 +3,7 @@
 // (VEILCAST_TWO_MONITORS set), the switch with the slide show on the projector and the
 // presenter view on the laptop, the projector on either side, the real PDF viewer there, and
 // the projector unplugged while the slide show is hidden.
+#include <algorithm>
 #include <iostream>
 
 #include "e2e/presentation_fixture.h"
@@ -215,10 +216,10 @@ std::wstring MonitorsText() {
     return text;
 }
 
-// Runs xrandr on the X server the tests run on (Wine starts Unix programs too) and waits until
-// Wine reports the monitors it makes. Wine gives no handle to wait on for a Unix program.
-bool RunXrandr(const std::wstring& arguments, const std::vector<RECT>& monitors) {
-    std::wstring commandLine = L"/usr/bin/xrandr " + arguments;
+// Runs a Unix program (xrandr) on the X server the tests run on (Wine starts Unix programs too)
+// and waits until Wine reports the monitors it makes. Wine gives no handle to wait on for a Unix
+// program.
+bool RunUnix(const std::wstring& commandLine, const std::vector<RECT>& monitors) {
     std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back(L'\0');
     STARTUPINFOW startup = {};
@@ -231,6 +232,10 @@ bool RunXrandr(const std::wstring& arguments, const std::vector<RECT>& monitors)
     CloseHandle(info.hThread);
     CloseHandle(info.hProcess);
     return WaitUntil([&] { return MonitorsAre(monitors); }, 10000);
+}
+
+bool RunXrandr(const std::wstring& arguments, const std::vector<RECT>& monitors) {
+    return RunUnix(L"/usr/bin/xrandr " + arguments, monitors);
 }
 
 // What one press did, sampled until it was over.
@@ -450,6 +455,87 @@ TEST_F(TwoMonitorsTest, BasicShowsItOnTheLaptopAfterTheUnplug) {
     ASSERT_TRUE(WaitUntil([&] { return SlideShown(); }));
     ExpectShownOn(slide_, kLaptop);
     EXPECT_FALSE(IsWindowVisible(main_)) << "Basic has no curtain";
+}
+
+// The projector's mode changes while the deck is hidden on it (1280 x 720 to 1024 x 768, at
+// the same place): the next press fits the deck to the projector's new size before it shows,
+// and the curtain covers that rectangle.
+TEST_F(TwoMonitorsTest, AProjectorThatChangedItsModeWhileHiddenGetsTheDeckFitted) {
+    StartDeckOnProjector(false);
+    StartVeilcast();
+    ASSERT_TRUE(WatchPress(slide_, false, projector_).switched);
+    const RECT projector1024 = {1024, 0, 2048, 768};
+    // The projector's output learns the 1024 x 768 mode first, in a shell that waits for it.
+    ASSERT_TRUE(
+        RunUnix(L"/bin/sh -c \"/usr/bin/xrandr --addmode DUMMY1 laptop; /usr/bin/xrandr "
+                L"--output DUMMY1 --mode laptop --pos 1024x0\"",
+                {kLaptop, projector1024}))
+        << MonitorsText();
+    RECT rect = {};
+    GetWindowRect(slide_, &rect);
+    std::cout << "[ FIGURE   ] after the mode change the hidden slide show lies at " << Text(rect)
+              << "\n";
+
+    Watched show = WatchPress(slide_, true, projector1024);
+    ASSERT_TRUE(show.switched);
+    EXPECT_TRUE(show.curtainOnTargetBeforeShown)
+        << "no curtain on the new rectangle before the show";
+    EXPECT_EQ(show.curtainElsewhere, 0) << "the curtain stood on the old rectangle";
+    ExpectShownOn(slide_, projector1024);
+}
+
+// The slide show's program sleeps for 3 s while its slide show, hidden on an unplugged
+// projector, is to be brought onto the laptop: a press (which finds it not answering) and then
+// Exit. Veilcast answers a message sent to it promptly throughout and ends while the program
+// still sleeps; once the program wakes the slide show is on the laptop.
+TEST_F(TwoMonitorsTest, TheMoveOntoAMonitorWaitsOnNoBusyProgram) {
+    StartDeckOnProjector(false);
+    StartVeilcast();
+    ASSERT_TRUE(WatchPress(slide_, false, projector_).switched);
+    ASSERT_TRUE(UnplugProjector()) << MonitorsText();
+    PostMessageW(slide_, kStandInHang, 3000, 0);
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        return !SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 50, &result);
+    })) << "the stand-in did not hang";
+    DWORD start = GetTickCount();
+    Press();
+    DWORD slowest = 0;
+    int samples = 0;
+    bool closed = false;
+    while (IsRunning(veilcast_) && GetTickCount() - start < 10000) {
+        if (!closed && GetTickCount() - start > 700) {
+            PostMessageW(main_, WM_CLOSE, 0, 0);
+            closed = true;
+        }
+        DWORD asked = GetTickCount();
+        if (!SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result)) break;
+        slowest = std::max(slowest, GetTickCount() - asked);
+        ++samples;
+        Sleep(10);
+    }
+    std::cout << "[ FIGURE   ] Veilcast beside a busy program whose slide show is moved: slowest "
+                 "answer "
+              << slowest << " ms of " << samples << ", ended " << GetTickCount() - start
+              << " ms after the press\n";
+    EXPECT_TRUE(closed);
+    EXPECT_GT(samples, 10);
+    EXPECT_LT(slowest, 100u) << "Veilcast waited on the busy program";
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    // A call that waits lets sent messages in (under Wine too) but holds the rest: the end.
+    EXPECT_FALSE(SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 10, &result))
+        << "Veilcast ended only once the busy program had woken";
+    ASSERT_TRUE(WaitUntil(
+        [&] { return SendMessageTimeoutW(slide_, WM_NULL, 0, 0, SMTO_NORMAL, 100, &result); },
+        10000));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            RECT rect = {};
+            return IsWindowVisible(slide_) && GetWindowRect(slide_, &rect) &&
+                   SameRect(rect, kLaptop);
+        },
+        3000))
+        << "not shown on the laptop once its program woke";
 }
 
 TEST_F(TwoMonitorsTest, AHungSlideShowOnTheProjectorIsToldOnTheLaptopForEightSeconds) {

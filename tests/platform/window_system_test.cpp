@@ -1,7 +1,10 @@
 // The window operations against the real window system: what the switch relies on.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/window_system.h"
 
@@ -172,6 +175,140 @@ TEST_F(RealWindowTest, AProcesssProgramPathAndAWindowsProperty) {
     EXPECT_EQ(platform::ReadWindowProperty(window, L"VeilcastProbe"), nullptr);
     EXPECT_FALSE(
         platform::SetWindowProperty(nullptr, L"VeilcastProbe", reinterpret_cast<HANDLE>(1)));
+}
+
+// --- Another program that is busy ---------------------------------------------------------
+
+const UINT kStandInHang = WM_APP + 1;  // the stand-in's thread sleeps for wParam ms
+const DWORD kBusyMs = 3000;
+
+double Milliseconds(const std::function<void()>& call) {
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    call();
+    QueryPerformanceCounter(&end);
+    return static_cast<double>(end.QuadPart - start.QuadPart) * 1000.0 /
+           static_cast<double>(frequency.QuadPart);
+}
+
+bool Answers(HWND window, UINT timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+// The stand-in presentation in a process of its own, beside this test program.
+class BusyProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t path[MAX_PATH];
+        DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+        ASSERT_TRUE(length > 0 && length < MAX_PATH);
+        std::wstring folder(path, length);
+        folder.resize(folder.find_last_of(L'\\') + 1);
+        std::wstring commandLine =
+            L"\"" + folder + L"StandInShow.exe\" \"screenClass|Busy deck|60,40,400,300\"";
+        std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
+        buffer.push_back(L'\0');
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof(startup);
+        ASSERT_TRUE(CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                   nullptr, &startup, &process_));
+        for (int i = 0; i < 1000 && !window_; ++i) {
+            HWND found = FindWindowW(L"screenClass", L"Busy deck");
+            if (found && IsWindowVisible(found)) window_ = found;
+            Sleep(10);
+        }
+        ASSERT_TRUE(window_) << "the stand-in did not open its window";
+    }
+    void TearDown() override {
+        if (process_.hProcess) {
+            TerminateProcess(process_.hProcess, 0);
+            WaitForSingleObject(process_.hProcess, 5000);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+    }
+    // Puts the stand-in's thread to sleep, and waits until it has stopped answering: twice in a
+    // row, since one late answer on a loaded machine is no sleep.
+    bool MakeBusy() {
+        PostMessageW(window_, kStandInHang, kBusyMs, 0);
+        int unanswered = 0;
+        for (int i = 0; i < 200 && unanswered < 2; ++i) {
+            unanswered = Answers(window_, 50) ? 0 : unanswered + 1;
+        }
+        return unanswered == 2;
+    }
+    PROCESS_INFORMATION process_ = {};
+    HWND window_ = nullptr;
+};
+
+// Every call Veilcast makes on another program's window returns at once while that program
+// is busy; only the question whether it answers waits, and only as long as it is told.
+TEST_F(BusyProgramTest, NoCallOnABusyProgramsWindowWaitsForIt) {
+    HWND window = window_;
+    wchar_t text[400];
+    RECT rect = {};
+    const struct {
+        const char* name;
+        std::function<void()> call;
+    } calls[] = {
+        {"ReadClassName", [&] { platform::ReadClassName(window, text, 50); }},
+        // Another process's title is read from the system's copy, without WM_GETTEXT.
+        {"ReadWindowTitle", [&] { platform::ReadWindowTitle(window, text, 400); }},
+        {"ReadWindowStyle", [&] { platform::ReadWindowStyle(window); }},
+        {"ReadWindowExStyle", [&] { platform::ReadWindowExStyle(window); }},
+        {"IsWindow", [&] { platform::IsWindow(window); }},
+        {"IsWindowVisible", [&] { platform::IsWindowVisible(window); }},
+        {"IsIconic", [&] { platform::IsIconic(window); }},
+        {"IsTopLevelWindow", [&] { platform::IsTopLevelWindow(window); }},
+        {"WindowProcessId", [&] { platform::WindowProcessId(window); }},
+        {"ReadProcessStartTime",
+         [&] { platform::ReadProcessStartTime(platform::WindowProcessId(window)); }},
+        {"RunsWithMoreRights", [&] { platform::RunsWithMoreRights(window); }},
+        {"IsWindowCloaked", [&] { platform::IsWindowCloaked(window); }},
+        {"GetWindowRect", [&] { platform::GetWindowRect(window, &rect); }},
+        {"GetRestoredWindowRect", [&] { platform::GetRestoredWindowRect(window, &rect); }},
+        {"GetMonitorRectOf", [&] { platform::GetMonitorRectOf(window, &rect); }},
+        {"MonitorFromWindow",
+         [&] { platform::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST); }},
+        {"FindWindowByClass", [&] { platform::FindWindowByClass(L"screenClass"); }},
+        {"MoveWindowWithoutActivating",
+         [&] { platform::MoveWindowWithoutActivating(window, 80, 50, 420, 310); }},
+        {"ShowWindowAsync", [&] { platform::ShowWindowAsync(window, SW_HIDE); }},
+        {"SetForegroundWindow", [&] { platform::SetForegroundWindow(window); }},
+    };
+    ASSERT_TRUE(MakeBusy()) << "the stand-in did not go busy";
+    DWORD busySince = GetTickCount();
+    for (const auto& c : calls) {
+        double ms = Milliseconds(c.call);
+        std::cout << "[ FIGURE   ] " << c.name << " on a busy program's window: " << ms << " ms\n";
+        EXPECT_LT(ms, 50.0) << c.name << " waited for the busy program";
+    }
+    bool answered = true;
+    double asked = Milliseconds([&] { answered = platform::AnswersWithin(window, 200); });
+    std::cout << "[ FIGURE   ] AnswersWithin(200) on a busy program's window: " << asked << " ms\n";
+    EXPECT_FALSE(answered);
+    EXPECT_LT(asked, 250.0) << "the question waits only for its own time";
+    EXPECT_LT(GetTickCount() - busySince, kBusyMs) << "the program woke during the calls";
+
+    // Once it answers again it carries out what was left with it.
+    ASSERT_TRUE(platform::AnswersWithin(window, kBusyMs + 2000));
+    for (int i = 0; i < 100 && IsWindowVisible(window); ++i) Sleep(10);
+    EXPECT_FALSE(IsWindowVisible(window)) << "the asynchronous hide did not land";
+    RECT moved = {};
+    GetWindowRect(window, &moved);
+    EXPECT_EQ(moved.right - moved.left, 420) << "the asynchronous move did not land";
+}
+
+TEST_F(BusyProgramTest, AProgramWithTheSameRightsHasNoMoreRights) {
+    EXPECT_FALSE(platform::RunsWithMoreRights(window_));
+    HWND own = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    EXPECT_FALSE(platform::RunsWithMoreRights(own)) << "Veilcast's own window";
+    DestroyWindow(own);
+    EXPECT_FALSE(platform::RunsWithMoreRights(own)) << "a window that has gone";
+    EXPECT_FALSE(platform::RunsWithMoreRights(nullptr));
 }
 
 }  // namespace

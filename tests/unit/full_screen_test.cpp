@@ -361,6 +361,16 @@ TEST_F(FullScreenTest, AHideThatComesAfterTheSwitchIsStillFoundByTheNextPress) {
     EXPECT_FALSE(Remembered());
 }
 
+// Its program has more rights than Veilcast: told at once, and nothing is remembered.
+TEST_F(FullScreenTest, AWindowOfAProgramWithMoreRightsIsToldAtOnceAndNotRemembered) {
+    HWND window = AddFullScreenWindow();
+    fake::At(window).moreRights = true;
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
+    EXPECT_TRUE(fake::At(window).visible);
+    EXPECT_FALSE(Remembered());
+    EXPECT_EQ(fake::Now(), 0u);
+}
+
 TEST_F(FullScreenTest, ANotAnsweringWindowIsLeftAloneAndStaysRemembered) {
     HWND window = AddFullScreenWindow();
     ToggleSlideShow();

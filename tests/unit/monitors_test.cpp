@@ -2,8 +2,12 @@
 // scripted monitors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/app_state.h"
 #include "basic/basic.h"
+#include "common/case_name.h"
 #include "doubles/fake_desktop.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
@@ -114,13 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     true,
                                     false,
                                     kOnProjectorRight}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c) {
-            if (isalnum(static_cast<unsigned char>(*c))) name += *c;
-        }
-        return name;
-    });
+    testing_windows::CaseName<PlacementCase>);
 
 TEST_F(MonitorsTest, AWindowGoneBeforeItsRectangleIsReadIsNotMoved) {
     fake::SetMonitors({kLaptop});
@@ -157,11 +155,11 @@ TEST_F(MonitorsTest, EachShowFirstBringsTheSlideShowOntoAMonitor) {
         } else {
             ShowSlideShowIfHidden(show);
         }
-        // Basic shows it at once; the exit asks without waiting, and its program shows it at
-        // Veilcast's first pause.
-        const Calls show = road[0] == 'B' ? Calls{"ShowWindow(show,5)"}
-                                          : Calls{"ShowWindowAsync(show,5)", "Sleep(5)"};
-        EXPECT_EQ(fake::Actions(), Join({kMovedOntoLaptop, show, {"SetForegroundWindow(show)"}}));
+        // Both ask without waiting; the slide show's program shows it at Veilcast's first pause,
+        // and only then does it get the foreground.
+        EXPECT_EQ(fake::Actions(),
+                  Join({kMovedOntoLaptop,
+                        {"ShowWindowAsync(show,5)", "Sleep(5)", "SetForegroundWindow(show)"}}));
     }
 }
 
@@ -187,6 +185,152 @@ TEST_F(MonitorsTest, ASlideShowOnAMonitorIsShownWithoutAMove) {
     basic::ToggleSlideShow();
     EXPECT_TRUE(fake::At(show).visible);
     EXPECT_FALSE(Moved(fake::Actions()));
+}
+
+// --- A monitor that changed its mode while the slide show was hidden --------------------------
+
+const fake::Monitor kProjector1024 = {RECT{1024, 0, 2048, 768}, RECT{1024, 0, 2048, 768}, false};
+const fake::Monitor kLaptop800 = {RECT{0, 0, 800, 600}, RECT{0, 0, 800, 560}, true};
+const fake::Monitor kProjectorLower = {RECT{1024, 100, 2304, 820}, RECT{1024, 100, 2304, 820},
+                                       false};
+
+struct FitCase {
+    const char* what;
+    RECT slideShow;  // when hidden, and still when shown
+    std::vector<fake::Monitor> monitorsAtShow;
+    bool moved;
+    RECT after;
+};
+
+class FitTest : public MonitorsTest, public ::testing::WithParamInterface<FitCase> {};
+
+// Hidden by the press on a laptop and a 1280 x 720 projector; the monitors change; the next
+// press shows it.
+TEST_P(FitTest, OnlyASlideShowThatCoveredAMonitorIsFittedToItsNewMode) {
+    const FitCase& c = GetParam();
+    fake::SetMonitors({kLaptop, kProjectorRight});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, c.slideShow);
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    ASSERT_FALSE(fake::At(show).visible);
+    fake::SetMonitors(c.monitorsAtShow);
+    fake::ClearCalls();
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_EQ(Moved(fake::Actions()), c.moved);
+    const RECT& rect = fake::At(show).rect;
+    EXPECT_EQ(rect.left, c.after.left);
+    EXPECT_EQ(rect.top, c.after.top);
+    EXPECT_EQ(rect.right, c.after.right);
+    EXPECT_EQ(rect.bottom, c.after.bottom);
+    // The curtain fades in over the slide show where it now is.
+    char placed[80];
+    snprintf(placed, sizeof(placed), "PlaceWindow(main,%ld,%ld,%ld,%ld)", c.after.left, c.after.top,
+             c.after.right - c.after.left, c.after.bottom - c.after.top);
+    Calls actions = fake::Actions();
+    EXPECT_NE(std::find(actions.begin(), actions.end(), placed), actions.end()) << placed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FitTest,
+    ::testing::Values(FitCase{"the projector from 1280x720 to 1024x768",
+                              kOnProjectorRight,
+                              {kLaptop, kProjector1024},
+                              true,
+                              RECT{1024, 0, 2048, 768}},
+                      FitCase{"the laptop from 1024x768 to 800x600",
+                              RECT{0, 0, 1024, 768},
+                              {kLaptop800, kProjectorRight},
+                              true,
+                              RECT{0, 0, 800, 600}},
+                      FitCase{"the projector unchanged",
+                              kOnProjectorRight,
+                              {kLaptop, kProjectorRight},
+                              false,
+                              kOnProjectorRight},
+                      FitCase{"a window that covered no monitor",
+                              RECT{1100, 50, 2000, 650},
+                              {kLaptop, kProjector1024},
+                              false,
+                              RECT{1100, 50, 2000, 650}},
+                      FitCase{"a window across both monitors",
+                              RECT{512, 0, 1792, 720},
+                              {kLaptop, kProjector1024},
+                              false,
+                              RECT{512, 0, 1792, 720}},
+                      FitCase{"the projector moved: another place is another monitor",
+                              kOnProjectorRight,
+                              {kLaptop, kProjectorLower},
+                              false,
+                              kOnProjectorRight},
+                      FitCase{"the projector unplugged: onto the laptop",
+                              kOnProjectorRight,
+                              {kLaptop},
+                              true,
+                              RECT{0, 0, 1024, 768}}),
+    testing_windows::CaseName<FitCase>);
+
+// The fit never waits on the program. One that answers is asked first and given a moment to
+// carry the move out, so that the curtain is placed on the new rectangle; one that does not
+// answer (or stops just after) gets the move left with it, and carries it out when it wakes,
+// before the show that follows.
+TEST_F(MonitorsTest, TheFitIsAskedAfterTheQuestionAndWaitsOnNobody) {
+    const struct {
+        const char* what;
+        bool hung;
+        const char* hangsBefore;
+        DWORD waitedMs;  // the question's timeout, or the look for the new rectangle
+    } programs[] = {{"busy", true, "", 100},
+                    {"busy after its answer", false, "MoveWindowWithoutActivating", 500},
+                    {"answering", false, "", 0}};
+    for (const auto& program : programs) {
+        SCOPED_TRACE(program.what);
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        fake::SetMonitors({kLaptop, kProjectorRight});
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+        ToggleSlideShow();
+        fake::SetMonitors({kLaptop, kProjector1024});
+        fake::At(show).hung = program.hung;
+        fake::At(show).hangsBefore = program.hangsBefore;
+        bool answering = !program.hung && !*program.hangsBefore;
+        fake::ClearCalls();
+        DWORD before = fake::Now();
+        EXPECT_TRUE(BringOntoAMonitor(show));
+        const Calls& calls = fake::Calls();
+        auto asked = std::find(calls.begin(), calls.end(), "AnswersWithin(show,100)");
+        auto move = std::find(calls.begin(), calls.end(),
+                              "MoveWindowWithoutActivating(show,1024,0,1024,768)");
+        ASSERT_NE(move, calls.end());
+        EXPECT_LT(asked, move) << "asked first";
+        EXPECT_EQ(fake::Now() - before, program.waitedMs);
+        EXPECT_EQ(fake::At(show).rect.right, answering ? 2048 : kOnProjectorRight.right);
+        fake::Answer(show);
+        EXPECT_EQ(fake::At(show).rect.right, 2048) << "moved once it answers";
+        EXPECT_FALSE(fake::At(show).visible) << "moved, not shown";
+    }
+}
+
+// Basic's press and the exit of either edition fit it the same way.
+TEST_F(MonitorsTest, EveryRoadBackFitsTheSlideShow) {
+    for (const char* road : {"Basic's press", "exit"}) {
+        SCOPED_TRACE(road);
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        fake::SetMonitors({kLaptop, kProjectorRight});
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kOnProjectorRight);
+        basic::ToggleSlideShow();
+        ASSERT_FALSE(fake::At(show).visible);
+        fake::SetMonitors({kLaptop, kProjector1024});
+        fake::ClearCalls();
+        if (road[0] == 'B') {
+            basic::ToggleSlideShow();
+        } else {
+            ShowSlideShowIfHidden(show);
+        }
+        EXPECT_TRUE(fake::At(show).visible);
+        EXPECT_EQ(fake::At(show).rect.right, 2048);
+        EXPECT_EQ(fake::At(show).rect.bottom, 768);
+    }
 }
 
 // --- The presenter's screen -----------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "common/case_name.h"
 #include "doubles/fake_desktop.h"
 #include "switching/slide_show.h"
 
@@ -451,5 +452,52 @@ TEST_F(ToggleTest, KeysTypedToTheCurtainFollowAShowAndAreDroppedAfterAHide) {
         }
     }
 }
+
+// A program with more rights than Veilcast ignores its hide: the press tells so at once, with no
+// fade, no question and no frame minimised. The same rights switch as always; a show is asked as
+// always, since the presenter wants the slides back and only its program can refuse.
+struct RightsCase {
+    const char* what;
+    bool moreRights;
+    bool processRefused;
+    bool shown;
+    SwitchOutcome outcome;
+    bool switched;  // the hide or show was asked
+};
+
+class RightsTest : public ToggleTest, public ::testing::WithParamInterface<RightsCase> {};
+
+TEST_P(RightsTest, AHideThatCannotWorkIsToldAtOnce) {
+    const RightsCase& c = GetParam();
+    HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", c.shown, RECT{10, 20, 810, 620});
+    fake::At(show).moreRights = c.moreRights;
+    fake::At(show).processRefused = c.processRefused;
+    fake::At(frame).moreRights = c.moreRights;
+    HWND switched = nullptr;
+    EXPECT_EQ(ToggleSlideShow(&switched), c.outcome);
+    EXPECT_EQ(switched, show) << "the notice is placed by it";
+    const std::string asked = c.shown ? "ShowWindowAsync(show,0)" : "ShowWindowAsync(show,5)";
+    Calls actions = fake::Actions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), asked), c.switched ? 1 : 0);
+    if (!c.switched) {
+        EXPECT_TRUE(actions.empty()) << "no curtain, no frame minimised";
+        EXPECT_EQ(fake::Now(), 0u) << "nothing waited for";
+        EXPECT_TRUE(fake::At(show).visible);
+        EXPECT_FALSE(fake::At(frame).minimised);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RightsTest,
+    ::testing::Values(
+        RightsCase{"same rights: hidden", false, false, true, SwitchOutcome::Done, true},
+        RightsCase{"same rights: shown", false, false, false, SwitchOutcome::Done, true},
+        RightsCase{"elevated: not hidden", true, false, true, SwitchOutcome::NotHidden, false},
+        RightsCase{"process refused: not hidden", false, true, true, SwitchOutcome::NotHidden,
+                   false},
+        RightsCase{"elevated and hidden: the show is asked", true, false, false,
+                   SwitchOutcome::Done, true}),
+    testing_windows::CaseName<RightsCase>);
 
 }  // namespace

@@ -202,6 +202,7 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
         bool refusesHide;
         const wchar_t* balloon;
         bool unrecordedFullScreen = false;  // another program's, whose record cannot be kept
+        bool moreRights = false;            // told at once: no curtain, no wait
     } cases[] = {
         {"the program does not answer", true, false,
          L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey again "
@@ -214,6 +215,10 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
          L"settings file may be held by another program, or the window's program may run as "
          L"administrator.",
          true},
+        {"the program has more rights", false, false,
+         L"The slide show could not be hidden: the presentation program may run as "
+         L"administrator. Start Veilcast the same way.",
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,8 +232,11 @@ TEST_F(TrayShellTest, APressThatCouldNotSwitchIsToldInABalloon) {
             fake::At(show).processOpens = false;
             fake::SetForeground(show);
         }
+        fake::At(show).moreRights = c.moreRights;
         fake::ShellCalls().clear();
+        DWORD before = fake::Now();
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+        if (c.moreRights) EXPECT_EQ(fake::Now(), before) << "no fade, nothing waited for";
         ExpectDeleteThenAdd(0);
         const NOTIFYICONDATAW& d = fake::ShellCalls()[1].data;
         EXPECT_STREQ(d.szInfo, c.balloon);
