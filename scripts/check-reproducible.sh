@@ -27,4 +27,10 @@ for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe build-a/bin/V
   cmp -s "$out/$file" "$out/$twin" || { echo "not reproducible: $file differs from $twin" >&2; exit 1; }
 done
 unzip -q "$out/dist/$zip" -d "$out/unpacked"
+# The guide names this release's files: the README's <version> is filled in.
+version=${zip#Veilcast-}
+version=${version%-win32.zip}
+guide=$out/unpacked/Veilcast-$version-win32/README.txt
+grep -q "Veilcast-$version-installer.exe" "$guide" && ! grep -q "<version>" "$guide" ||
+  { echo "not filled in: the version in $guide" >&2; exit 1; }
 echo "reproducible: two builds of $zip, $installer and $msi are byte-identical ($(( $(date +%s) - start )) s)"

@@ -59,9 +59,11 @@ if [ -n "$signing" ]; then
   bash "$root/scripts/sign.sh" "$stage/$name/Veilcast.exe" "$stage/$name/VeilcastBasic.exe" \
     "$setup_dll"
 fi
-# The user's guide is the README's first part, as plain text that Notepad reads.
+# The user's guide is the README's first part, as plain text that Notepad reads, with this
+# release's version where the README says <version>.
 sed -n '/^<!-- user guide -->$/,/^<!-- end of user guide -->$/p' "$root/README.md" |
-  grep -v -e "^<!--" -e "^!\[" | cat -s | sed 's/$/\r/' >"$stage/$name/README.txt"
+  grep -v -e "^<!--" -e "^!\[" -e '^```' | sed "s/<version>/$version/g" | cat -s |
+  sed 's/$/\r/' >"$stage/$name/README.txt"
 sed 's/$/\r/' "$root/LICENSE" >"$stage/$name/LICENSE.txt"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 

@@ -3,9 +3,7 @@
 #include <windows.h>
 #include <msi.h>
 #include <msiquery.h>
-
-#include <string>
-#include <vector>
+#include <strsafe.h>
 
 #include "setup/close_running.h"
 #include "setup/hotkey_preset.h"
@@ -16,14 +14,26 @@ const wchar_t kMachineKey[] = L"Software\\Veilcast";
 const wchar_t kPresetValue[] = L"PresetSettings";
 const wchar_t kSettingsName[] = L"Veilcast.exe.ini";
 
-std::wstring Property(MSIHANDLE install, const wchar_t* name) {
-    DWORD length = 0;
-    wchar_t empty[1] = L"";
-    if (MsiGetPropertyW(install, name, empty, &length) != ERROR_MORE_DATA) return L"";
-    std::vector<wchar_t> value(length + 1);
-    length = static_cast<DWORD>(value.size());
-    if (MsiGetPropertyW(install, name, value.data(), &length) != ERROR_SUCCESS) return L"";
-    return std::wstring(value.data(), length);
+// An install folder of any length the system takes, and a settings file far larger than any
+// the program writes; a bigger file is not one the install wrote, and is left alone.
+constexpr DWORD kFolderCapacity = 32768;
+constexpr DWORD kPathCapacity = kFolderCapacity + 20;
+constexpr DWORD kSettingsCapacity = 16384;
+constexpr DWORD kDataCapacity = 2 + kFolderCapacity + 1 + 2 * kSettingsCapacity + 1;
+
+struct Bytes {
+    char data[kSettingsCapacity];
+    DWORD size;
+};
+
+// False for a property longer than the buffer: no step goes on with a cut value.
+bool GetProperty(MSIHANDLE install, const wchar_t* name, wchar_t* value, DWORD capacity) {
+    DWORD length = capacity;
+    if (MsiGetPropertyW(install, name, value, &length) != ERROR_SUCCESS) {
+        value[0] = L'\0';
+        return false;
+    }
+    return true;
 }
 
 // An error the installation stops on: a message box with a user interface, the log without.
@@ -34,92 +44,115 @@ void ReportError(MSIHANDLE install, const wchar_t* text) {
         install, static_cast<INSTALLMESSAGE>(INSTALLMESSAGE_ERROR | MB_OK | MB_ICONERROR), record);
 }
 
-std::wstring SettingsPathIn(const std::wstring& folder) {
-    std::wstring path = folder;
-    if (!path.empty() && path.back() != L'\\') path += L'\\';
-    return path + kSettingsName;
+bool SettingsPathIn(const wchar_t* folder, size_t folderLength, wchar_t* path) {
+    if (folderLength == 0 || folderLength >= kFolderCapacity) return false;
+    if (FAILED(StringCchCopyNW(path, kPathCapacity, folder, folderLength))) return false;
+    if (path[folderLength - 1] != L'\\' && FAILED(StringCchCatW(path, kPathCapacity, L"\\"))) {
+        return false;
+    }
+    return SUCCEEDED(StringCchCatW(path, kPathCapacity, kSettingsName));
 }
 
-bool ReadWholeFile(const std::wstring& path, std::vector<char>* bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+bool ReadWholeFile(const wchar_t* path, Bytes* bytes) {
+    HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size = {};
-    bool read = GetFileSizeEx(file, &size) && size.QuadPart < (1 << 20);
+    bool read = GetFileSizeEx(file, &size) && size.QuadPart <= kSettingsCapacity;
     if (read) {
-        bytes->resize(static_cast<size_t>(size.QuadPart));
+        bytes->size = static_cast<DWORD>(size.QuadPart);
         DWORD got = 0;
-        read = bytes->empty() ||
-               (ReadFile(file, bytes->data(), static_cast<DWORD>(bytes->size()), &got, nullptr) &&
-                got == bytes->size());
+        read = bytes->size == 0 ||
+               (ReadFile(file, bytes->data, bytes->size, &got, nullptr) && got == bytes->size);
     }
     CloseHandle(file);
     return read;
 }
 
-bool ReadPresetRecord(std::vector<char>* bytes) {
-    DWORD size = 0;
-    if (RegGetValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, RRF_RT_REG_BINARY, nullptr,
-                     nullptr, &size) != ERROR_SUCCESS) {
-        return false;
-    }
-    bytes->resize(size);
-    return RegGetValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, RRF_RT_REG_BINARY, nullptr,
-                        bytes->data(), &size) == ERROR_SUCCESS;
-}
-
-bool WriteWholeFile(const std::wstring& path, const std::vector<char>& bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+bool WriteNewFile(const wchar_t* path, const Bytes& bytes) {
+    HANDLE file =
+        CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    bool done = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                            &written, nullptr) &&
-                                  written == bytes.size());
+    bool done = bytes.size == 0 || (WriteFile(file, bytes.data, bytes.size, &written, nullptr) &&
+                                    written == bytes.size);
     CloseHandle(file);
     return done;
 }
 
-std::wstring Hex(const std::vector<char>& bytes) {
-    static const wchar_t kDigits[] = L"0123456789ABCDEF";
-    std::wstring text;
-    for (char byte : bytes) {
-        text += kDigits[(static_cast<unsigned char>(byte) >> 4) & 0xF];
-        text += kDigits[static_cast<unsigned char>(byte) & 0xF];
-    }
-    return text;
+bool SameBytes(const Bytes& a, const Bytes& b) {
+    return a.size == b.size && (a.size == 0 || memcmp(a.data, b.data, a.size) == 0);
 }
 
-bool FromHex(const std::wstring& text, std::vector<char>* bytes) {
-    if (text.size() % 2 != 0) return false;
-    auto digit = [](wchar_t c) {
-        if (c >= L'0' && c <= L'9') return c - L'0';
-        if (c >= L'A' && c <= L'F') return c - L'A' + 10;
-        return -1;
-    };
-    for (size_t at = 0; at < text.size(); at += 2) {
-        int high = digit(text[at]);
-        int low = digit(text[at + 1]);
+bool ReadPresetRecord(Bytes* bytes) {
+    DWORD size = kSettingsCapacity;
+    if (RegGetValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, RRF_RT_REG_BINARY, nullptr,
+                     bytes->data, &size) != ERROR_SUCCESS) {
+        return false;
+    }
+    bytes->size = size;
+    return true;
+}
+
+void WritePresetRecord(const Bytes& bytes) {
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, REG_BINARY, bytes.data,
+                    bytes.size);
+}
+
+// Hex digits, two a byte, into `text` (room for 2 * size + 1).
+void ToHex(const Bytes& bytes, wchar_t* text) {
+    static const wchar_t kDigits[] = L"0123456789ABCDEF";
+    for (DWORD at = 0; at < bytes.size; ++at) {
+        const auto byte = static_cast<unsigned char>(bytes.data[at]);
+        text[2 * at] = kDigits[byte >> 4];
+        text[2 * at + 1] = kDigits[byte & 0xF];
+    }
+    text[2 * bytes.size] = L'\0';
+}
+
+int HexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
+
+bool FromHex(const wchar_t* text, Bytes* bytes) {
+    size_t length = 0;
+    if (FAILED(StringCchLengthW(text, 2 * kSettingsCapacity + 1, &length)) || length % 2 != 0) {
+        return false;
+    }
+    bytes->size = static_cast<DWORD>(length / 2);
+    for (DWORD at = 0; at < bytes->size; ++at) {
+        int high = HexDigit(text[2 * at]);
+        int low = HexDigit(text[2 * at + 1]);
         if (high < 0 || low < 0) return false;
-        bytes->push_back(static_cast<char>((high << 4) | low));
+        bytes->data[at] = static_cast<char>((high << 4) | low);
     }
     return true;
 }
 
 // Before an upgrade removes the older package: its settings file, and whether it is still the
-// one that install wrote. Windows tells the older package's removal that an upgrade runs it
-// (UPGRADINGPRODUCTCODE) and the file stays; Wine's msiexec does not, and the removal takes a
-// file it wrote. RestoreSettings puts it back.
+// one that install wrote, as KEPTSETTINGS "<1 or 0>;<folder>;<bytes in hex>". Windows tells the
+// older package's removal that an upgrade runs it (UPGRADINGPRODUCTCODE) and the file stays;
+// Wine's msiexec does not, and the removal takes a file the install wrote. RestoreSettings
+// puts it back.
 void KeepSettingsForUpgrade(MSIHANDLE install) {
-    if (Property(install, L"WIX_UPGRADE_DETECTED").empty()) return;
-    std::vector<char> settings;
-    if (!ReadWholeFile(SettingsPathIn(Property(install, L"INSTALLFOLDER")), &settings)) return;
-    std::vector<char> preset;
-    bool wasPreset = ReadPresetRecord(&preset) && preset == settings;
-    MsiSetPropertyW(install, L"KEPTSETTINGS",
-                    (std::wstring(wasPreset ? L"1" : L"0") + L";" +
-                     Property(install, L"INSTALLFOLDER") + L";" + Hex(settings))
-                        .c_str());
+    static wchar_t upgrade[64];
+    static wchar_t folder[kFolderCapacity];
+    static wchar_t path[kPathCapacity];
+    static Bytes settings;
+    static Bytes preset;
+    static wchar_t data[kDataCapacity];
+    if (!GetProperty(install, L"WIX_UPGRADE_DETECTED", upgrade, ARRAYSIZE(upgrade)) ||
+        upgrade[0] == L'\0' || !GetProperty(install, L"INSTALLFOLDER", folder, kFolderCapacity) ||
+        !SettingsPathIn(folder, wcslen(folder), path) || !ReadWholeFile(path, &settings)) {
+        return;
+    }
+    bool wasPreset = ReadPresetRecord(&preset) && SameBytes(preset, settings);
+    StringCchPrintfW(data, kDataCapacity, L"%s;%s;", wasPreset ? L"1" : L"0", folder);
+    size_t used = wcslen(data);
+    ToHex(settings, data + used);
+    MsiSetPropertyW(install, L"KEPTSETTINGS", data);
 }
 
 }  // namespace
@@ -128,14 +161,16 @@ void KeepSettingsForUpgrade(MSIHANDLE install) {
 // <NAME>REFUSED, which a launch condition turns into the message that stops the install. Exact
 // texts: msiexec's own comparison would take "01" for 1.
 extern "C" __declspec(dllexport) UINT __stdcall CheckProperties(MSIHANDLE install) {
-    for (const wchar_t* name : {L"STARTWITHWINDOWS", L"BASIC"}) {
-        std::wstring value = Property(install, name);
-        if (value != L"0" && value != L"1") {
-            MsiSetPropertyW(install, (std::wstring(name) + L"REFUSED").c_str(), L"1");
-        }
+    wchar_t value[16];
+    const wchar_t* const choices[][2] = {{L"STARTWITHWINDOWS", L"STARTWITHWINDOWSREFUSED"},
+                                         {L"BASIC", L"BASICREFUSED"}};
+    for (const auto& choice : choices) {
+        bool known = GetProperty(install, choice[0], value, ARRAYSIZE(value)) &&
+                     (lstrcmpW(value, L"0") == 0 || lstrcmpW(value, L"1") == 0);
+        if (!known) MsiSetPropertyW(install, choice[1], L"1");
     }
-    std::wstring hotkey = Property(install, L"HOTKEY");
-    if (!hotkey.empty() && ParseOfferedHotkey(hotkey.c_str()) < 0) {
+    bool read = GetProperty(install, L"HOTKEY", value, ARRAYSIZE(value));
+    if (!read || (value[0] != L'\0' && ParseOfferedHotkey(value) < 0)) {
         MsiSetPropertyW(install, L"HOTKEYREFUSED", L"1");
     }
     return ERROR_SUCCESS;
@@ -163,21 +198,43 @@ extern "C" __declspec(dllexport) UINT __stdcall CloseVeilcast(MSIHANDLE install)
 // Deferred, after the files: CustomActionData is "<code>;<install folder>". What it writes is
 // kept, so that the uninstall can tell whether the file is still the one it wrote.
 extern "C" __declspec(dllexport) UINT __stdcall WriteHotkey(MSIHANDLE install) {
-    std::wstring data = Property(install, L"CustomActionData");
-    size_t separator = data.find(L';');
-    if (separator == std::wstring::npos) return ERROR_SUCCESS;
-    std::wstring code = data.substr(0, separator);
-    if (code.empty()) return ERROR_SUCCESS;
-    std::wstring path = SettingsPathIn(data.substr(separator + 1));
-    PresetResult result = PresetHotkey(path.c_str(), code.c_str());
+    static wchar_t data[kFolderCapacity + 16];
+    static wchar_t path[kPathCapacity];
+    static Bytes written;
+    if (!GetProperty(install, L"CustomActionData", data, ARRAYSIZE(data))) {
+        return ERROR_INSTALL_FAILURE;
+    }
+    wchar_t* separator = wcschr(data, L';');
+    if (!separator || separator == data) return ERROR_SUCCESS;
+    *separator = L'\0';
+    const wchar_t* folder = separator + 1;
+    if (!SettingsPathIn(folder, wcslen(folder), path)) return ERROR_INSTALL_FAILURE;
+    PresetResult result = PresetHotkey(path, data);
     if (result == PresetResult::NotWritten) {
         ReportError(install, L"The hotkey could not be written into the settings file.");
         return ERROR_INSTALL_FAILURE;
     }
-    std::vector<char> bytes;
-    if (result == PresetResult::Written && ReadWholeFile(path, &bytes)) {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, REG_BINARY, bytes.data(),
-                        static_cast<DWORD>(bytes.size()));
+    if (result == PresetResult::Written && ReadWholeFile(path, &written)) {
+        WritePresetRecord(written);
+    }
+    return ERROR_SUCCESS;
+}
+
+// Deferred, after the files of an upgrade, with KEPTSETTINGS as CustomActionData: a file that
+// is there is left alone.
+extern "C" __declspec(dllexport) UINT __stdcall RestoreSettings(MSIHANDLE install) {
+    static wchar_t data[kDataCapacity];
+    static wchar_t path[kPathCapacity];
+    static Bytes settings;
+    if (!GetProperty(install, L"CustomActionData", data, kDataCapacity)) return ERROR_SUCCESS;
+    wchar_t* first = wcschr(data, L';');
+    wchar_t* last = wcsrchr(data, L';');
+    if (!first || last == first) return ERROR_SUCCESS;
+    if (!FromHex(last + 1, &settings)) return ERROR_SUCCESS;
+    const wchar_t* folder = first + 1;
+    if (!SettingsPathIn(folder, static_cast<size_t>(last - folder), path)) return ERROR_SUCCESS;
+    if (WriteNewFile(path, settings) && data[0] == L'1' && first == data + 1) {
+        WritePresetRecord(settings);
     }
     return ERROR_SUCCESS;
 }
@@ -185,38 +242,25 @@ extern "C" __declspec(dllexport) UINT __stdcall WriteHotkey(MSIHANDLE install) {
 // Deferred, on a removal that no upgrade asked for: CustomActionData is the install folder. The
 // settings file goes only while it is byte for byte what the install wrote.
 extern "C" __declspec(dllexport) UINT __stdcall RemovePresetSettings(MSIHANDLE install) {
-    std::wstring path = SettingsPathIn(Property(install, L"CustomActionData"));
-    std::vector<char> written;
-    if (ReadPresetRecord(&written)) {
-        std::vector<char> now;
-        if (ReadWholeFile(path, &now) && now == written) DeleteFileW(path.c_str());
-        RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue);
-        // The package's own values went before this step: an empty key is this step's.
-        HKEY key = nullptr;
-        DWORD values = 1, subkeys = 1;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMachineKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
-            RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
-                             nullptr, nullptr, nullptr, nullptr);
-            RegCloseKey(key);
-            if (values == 0 && subkeys == 0) RegDeleteKeyW(HKEY_LOCAL_MACHINE, kMachineKey);
-        }
+    static wchar_t folder[kFolderCapacity];
+    static wchar_t path[kPathCapacity];
+    static Bytes written;
+    static Bytes now;
+    if (!ReadPresetRecord(&written)) return ERROR_SUCCESS;
+    if (GetProperty(install, L"CustomActionData", folder, kFolderCapacity) &&
+        SettingsPathIn(folder, wcslen(folder), path) && ReadWholeFile(path, &now) &&
+        SameBytes(now, written)) {
+        DeleteFileW(path);
     }
-    return ERROR_SUCCESS;
-}
-
-// Deferred, after the files of an upgrade: CustomActionData is "<1 when it was the install's
-// own>;<install folder>;<the file's bytes in hex>". A file that is there is left alone.
-extern "C" __declspec(dllexport) UINT __stdcall RestoreSettings(MSIHANDLE install) {
-    std::wstring data = Property(install, L"CustomActionData");
-    size_t first = data.find(L';');
-    size_t last = data.rfind(L';');
-    if (first == std::wstring::npos || last == first) return ERROR_SUCCESS;
-    std::vector<char> settings;
-    if (!FromHex(data.substr(last + 1), &settings)) return ERROR_SUCCESS;
-    std::wstring path = SettingsPathIn(data.substr(first + 1, last - first - 1));
-    if (WriteWholeFile(path, settings) && data.compare(0, first, L"1") == 0) {
-        RegSetKeyValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue, REG_BINARY, settings.data(),
-                        static_cast<DWORD>(settings.size()));
+    RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kMachineKey, kPresetValue);
+    // The package's own values went before this step: an empty key is this step's.
+    HKEY key = nullptr;
+    DWORD values = 1, subkeys = 1;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kMachineKey, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
+                         nullptr, nullptr, nullptr, nullptr);
+        RegCloseKey(key);
+        if (values == 0 && subkeys == 0) RegDeleteKeyW(HKEY_LOCAL_MACHINE, kMachineKey);
     }
     return ERROR_SUCCESS;
 }
