@@ -93,12 +93,13 @@ $manifests/Veilcast.Veilcast.installer.yaml|s/ReturnResponse: packageInUse/Retur
 $manifests/Veilcast.Veilcast.installer.yaml|/InstallerSha256/d
 $manifests/Veilcast.Veilcast.installer.yaml|s/InstallerReturnCode: 1$/InstallerReturnCode: '1'/
 $manifests/Veilcast.Veilcast.installer.yaml|s/Scope: machine/Scope: system/
+$manifests/Veilcast.Veilcast.installer.yaml|s/UpgradeBehavior: install/UpgradeBehavior: replace/
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^Moniker: .*/Moniker: veilcast\nHomepage: x/
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^ShortDescription: .*/ShortDescription: ab/
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^License: .*/License: M/
 scoop/veilcast.json|s|"homepage": "[^"]*"|"homepage": "$base/$version"|
 EOF
-echo "signing: the listings follow their schemas; each of nine breaks is caught"
+echo "signing: the listings follow their schemas; each of ten breaks is caught"
 
 # A certificate only for server authentication signs nothing: sign.sh fails and leaves the
 # files as they were, and release.sh stops before it builds.
