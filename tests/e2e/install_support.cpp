@@ -26,6 +26,43 @@ DWORD InstalledVeilcastTest::WaitForStartedAgain() {
     return processId != veilcast_.id ? processId : 0;
 }
 
+StubbornVeilcast::StubbornVeilcast() : thread_([this] { Run(); }) {
+    WaitUntil([this] { return window_.load() != nullptr; }, 5000);
+}
+
+StubbornVeilcast::~StubbornVeilcast() {
+    PostMessageW(window_, WM_APP, 0, 0);
+    thread_.join();
+}
+
+LRESULT CALLBACK StubbornVeilcast::Procedure(HWND window, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+    auto* self = reinterpret_cast<StubbornVeilcast*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_CLOSE && self) {
+        ++self->closes_;
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void StubbornVeilcast::Run() {
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = Procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"VEILCAST";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, L"VEILCAST", L"Veilcast", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    window_ = window;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_APP) {
+        DispatchMessageW(&message);
+    }
+    DestroyWindow(window);
+    UnregisterClassW(L"VEILCAST", windowClass.hInstance);
+}
+
 std::wstring ShellFolder(int folder) {
     wchar_t path[MAX_PATH] = L"";
     SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);

@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "e2e/presentation_fixture.h"
 
@@ -18,6 +20,25 @@ protected:
     // The process id of the Veilcast that runs once the install has started it again (not the
     // one this test started), or 0 after 10 s without one.
     DWORD WaitForStartedAgain();
+};
+
+// A window of class VEILCAST that never ends when asked to, as a copy running as administrator
+// (which an installer's request does not reach) would behave.
+class StubbornVeilcast {
+public:
+    StubbornVeilcast();
+    ~StubbornVeilcast();
+    StubbornVeilcast(const StubbornVeilcast&) = delete;
+    StubbornVeilcast& operator=(const StubbornVeilcast&) = delete;
+    HWND window() const { return window_; }
+    int closesAsked() const { return closes_; }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Run();
+    std::atomic<HWND> window_{nullptr};
+    std::atomic<int> closes_{0};
+    std::thread thread_;
 };
 
 std::wstring ShellFolder(int folder);

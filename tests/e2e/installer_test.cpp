@@ -6,10 +6,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <atomic>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include "e2e/install_support.h"
 #include "e2e/presentation_fixture.h"
@@ -173,53 +171,6 @@ TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItShowsTheSlideShowAndStart
     EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
     CloseHandle(process);
 }
-
-// A window of class VEILCAST that never ends when asked to, as a copy running as administrator
-// (which the installer's request does not reach) would behave.
-class StubbornVeilcast {
-public:
-    StubbornVeilcast() : thread_([this] { Run(); }) {
-        WaitUntil([this] { return window_.load() != nullptr; }, 5000);
-    }
-    ~StubbornVeilcast() {
-        PostMessageW(window_, WM_APP, 0, 0);
-        thread_.join();
-    }
-    StubbornVeilcast(const StubbornVeilcast&) = delete;
-    StubbornVeilcast& operator=(const StubbornVeilcast&) = delete;
-    HWND window() const { return window_; }
-    int closesAsked() const { return closes_; }
-
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<StubbornVeilcast*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (message == WM_CLOSE && self) {
-            ++self->closes_;
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    void Run() {
-        WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"VEILCAST";
-        RegisterClassW(&windowClass);
-        HWND window = CreateWindowExW(0, L"VEILCAST", L"Veilcast", WS_OVERLAPPED, 0, 0, 0, 0,
-                                      nullptr, nullptr, windowClass.hInstance, nullptr);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        window_ = window;
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_APP) {
-            DispatchMessageW(&message);
-        }
-        DestroyWindow(window);
-        UnregisterClassW(L"VEILCAST", windowClass.hInstance);
-    }
-    std::atomic<HWND> window_{nullptr};
-    std::atomic<int> closes_{0};
-    std::thread thread_;
-};
 
 TEST_F(InstallerTest, ACopyThatDoesNotEndStopsTheSilentInstallAfterFifteenSeconds) {
     StubbornVeilcast stubborn;

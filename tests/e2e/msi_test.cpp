@@ -219,6 +219,20 @@ TEST_F(MsiTest, AnUpgradeEndsTheRunningVeilcastAndStartsItAgain) {
     EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe.ini")));
 }
 
+// A copy that does not end when asked to stops the install after 15 s, with nothing replaced.
+TEST_F(MsiTest, ACopyThatDoesNotEndStopsTheInstallAfterFifteenSeconds) {
+    StubbornVeilcast stubborn;
+    ASSERT_TRUE(stubborn.window());
+    RunResult run = Install(msi_);
+    std::cout << "[ FIGURE   ] msiexec over a copy that does not end: " << run.ms << " ms\n";
+    EXPECT_EQ(run.code, kInstallFailure) << lastLog_;
+    EXPECT_GE(run.ms, 14000u);
+    EXPECT_LE(run.ms, 40000u);
+    EXPECT_GE(stubborn.closesAsked(), 1) << "it was never asked to end";
+    ExpectNothingInstalled();
+    EXPECT_TRUE(ProductCode().empty());
+}
+
 TEST_F(MsiTest, AnOlderVersionOverANewerOneIsRefused) {
     ASSERT_EQ(Install(later_).code, 0u) << lastLog_;
     std::wstring laterCode = ProductCode();
