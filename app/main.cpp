@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
+#include "app/restart_registration.h"
 #include "app/resource.h"
 #include "app/single_instance.h"
 
@@ -16,5 +17,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     RegisterMainClass(instance);
     if (!StartInstance(instance)) return 0;
+    RegisterForRestart();
     return RunMessageLoop(g_mainWindow);
 }

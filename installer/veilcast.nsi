@@ -2,7 +2,17 @@
 ; file beside, Start menu and Startup shortcuts, and an entry in the list of installed apps.
 ; scripts/release.sh builds it:
 ;   makensis /DVERSION=x.y.z /DPROGRAMS=<folder with the programs and texts> /DOUTFILE=<exe>
+;            /DSETUP_DLL=<VeilcastSetup.dll>     the installers' helper, for /Hotkey
 ;            [/DSIGN_SCRIPT=<scripts/sign.sh>]   the uninstaller is signed as it is written
+; Its command line (also printed by /?):
+;   /S                      silent
+;   /StartWithWindows=0|1   the Startup shortcut          (a silent first install: 1)
+;   /StartMenu=0|1          the Start menu shortcuts      (1)
+;   /Basic=0|1              Veilcast Basic as well        (0)
+;   /Hotkey=<code>          the hotkey, written into the settings file when it names none yet
+;   /D=<folder>             where to install (last, unquoted)
+; A choice not given is the previous install's. Exit codes: 0 installed, 1 cancelled, 2 Veilcast
+; did not end, 3 a switch with a value it does not take, 4 a machine-wide install is there.
 Unicode true
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
@@ -11,6 +21,10 @@ Unicode true
 !include "WinMessages.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Veilcast"
+; Written by the machine-wide MSI: two installs would be two copies started at log-on.
+!define MACHINE_KEY "Software\Veilcast"
+!define EXIT_BAD_SWITCH 3
+!define EXIT_MACHINE_WIDE 4
 !define PUBLISHER "The Veilcast authors"
 
 Name "Veilcast ${VERSION}"
@@ -52,6 +66,10 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) ${PUBLISHER}. MIT licence."
 ; not end (one that runs as administrator never gets the request) is waited for 15 s in all;
 ; then the user is asked to end it, and a silent run ends with its error.
 !define CLOSE_WAIT_MS 15000
+; 1 once this run has asked a copy to end: the install then starts it again when it is done.
+Var EndedVeilcast
+; The /Hotkey= code, checked; empty when none was given.
+Var PresetHotkey
 !macro CLOSE_RUNNING_VEILCAST un
 Function ${un}CloseRunningVeilcast
     System::Call 'kernel32::GetTickCount() i .R5'
@@ -72,6 +90,7 @@ Function ${un}CloseRunningVeilcast
         System::Call 'user32::GetWindowThreadProcessId(p R0, *i .R2)'
         System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i R2) p .R3'
         System::Call 'user32::SendMessageTimeoutW(p R0, i ${WM_CLOSE}, p 0, p 0, i 0, i R6, *p .R4)'
+        StrCpy $EndedVeilcast 1
         Call ${un}CloseWaitLeft
         ${If} $R3 P<> 0
             ${If} $R6 > 0
@@ -102,6 +121,13 @@ Section "Veilcast" SectionVeilcast
     File "${PROGRAMS}\README.txt"
     File "${PROGRAMS}\LICENSE.txt"
     WriteUninstaller "$INSTDIR\Uninstall.exe"
+    ; A settings file that names a hotkey already is the presenter's: it stays as it is.
+    ${If} $PresetHotkey != ""
+        System::Call '$PLUGINSDIR\VeilcastSetup.dll::PresetHotkeyFile(w "$INSTDIR\Veilcast.exe.ini", w "$PresetHotkey") i .r0'
+        ${If} $0 = 3
+            DetailPrint "The hotkey could not be written into $INSTDIR\Veilcast.exe.ini."
+        ${EndIf}
+    ${EndIf}
 SectionEnd
 
 Section /o "Veilcast Basic" SectionBasic
@@ -166,6 +192,14 @@ Section "-Installed apps entry"
     !insertmacro KEEP_CHOICE "StartWithWindows" SectionStartup
 SectionEnd
 
+; The copy this install ended comes back, as the user who ran the install; a first install
+; starts nothing.
+Section "-Start Veilcast again"
+    ${If} $EndedVeilcast = 1
+        Exec '"$INSTDIR\Veilcast.exe"'
+    ${EndIf}
+SectionEnd
+
 ; A reinstall starts from the previous install's choices, on the components page and in a
 ; silent install. An entry from a version that kept no choices: what that install made tells.
 !macro KEPT_CHOICE value section made
@@ -184,7 +218,78 @@ SectionEnd
     ${EndIf}
 !macroend
 
+; A switch of the command line: "" when not given, else 0 or 1; any other value ends the
+; installer with its message and EXIT_BAD_SWITCH.
+!macro SWITCH_CHOICE name section
+    ClearErrors
+    ${GetOptions} $R9 "/${name}=" $0
+    ${IfNot} ${Errors}
+        ${If} $0 == "1"
+            !insertmacro SelectSection ${${section}}
+        ${ElseIf} $0 == "0"
+            !insertmacro UnselectSection ${${section}}
+        ${Else}
+            StrCpy $R8 "/${name} takes 0 or 1, not $\"$0$\"."
+            Call RefuseCommandLine
+        ${EndIf}
+    ${EndIf}
+!macroend
+
+!define USAGE "Veilcast ${VERSION} installer, for this user.$\r$\n\
+  /S                     install silently$\r$\n\
+  /StartWithWindows=0|1  the Startup shortcut (1 on a first install)$\r$\n\
+  /StartMenu=0|1         the Start menu shortcuts (1 on a first install)$\r$\n\
+  /Basic=0|1             Veilcast Basic as well (0 on a first install)$\r$\n\
+  /Hotkey=<code>         the hotkey, as the settings file stores it (120 is F9);$\r$\n\
+                         written only into a settings file that names none yet$\r$\n\
+  /D=<folder>            where to install; last, unquoted$\r$\n\
+A choice not given is the one the previous install made.$\r$\n"
+
+; Text for whoever started the installer: its standard output when it has one (a console, a
+; file), else a message box; nothing in a silent run without one.
+Function PrintText
+    System::Call 'kernel32::GetStdHandle(i -11) p .r1'
+    ${If} $1 P= 0
+    ${OrIf} $1 P= -1
+        System::Call 'kernel32::AttachConsole(i -1) i .r2'
+        System::Call 'kernel32::GetStdHandle(i -11) p .r1'
+    ${EndIf}
+    ${If} $1 P<> 0
+    ${AndIf} $1 P<> -1
+        FileWrite $1 "$R8$\r$\n"
+    ${Else}
+        MessageBox MB_OK|MB_ICONINFORMATION "$R8" /SD IDOK
+    ${EndIf}
+FunctionEnd
+
+Function RefuseCommandLine
+    Call PrintText
+    SetErrorLevel ${EXIT_BAD_SWITCH}
+    Quit
+FunctionEnd
+
 Function .onInit
+    ${GetParameters} $R9
+    ClearErrors
+    ${GetOptions} $R9 "/?" $0
+    ${IfNot} ${Errors}
+        StrCpy $R8 "${USAGE}"
+        Call PrintText
+        SetErrorLevel 0
+        Quit
+    ${EndIf}
+    ClearErrors
+    ReadRegStr $0 HKLM "${MACHINE_KEY}" "InstallLocation"
+    ${IfNot} ${Errors}
+    ${AndIf} $0 != ""
+        ReadRegStr $1 HKLM "${MACHINE_KEY}" "ProductCode"
+        StrCpy $R8 "Veilcast is already installed for all users of this computer, in $0. \
+            Remove that install first (Settings, Apps, Veilcast; or msiexec /x $1), then run \
+            this installer again."
+        Call PrintText
+        SetErrorLevel ${EXIT_MACHINE_WIDE}
+        Quit
+    ${EndIf}
     ClearErrors
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     ${IfNot} ${Errors}
@@ -192,6 +297,23 @@ Function .onInit
         !insertmacro KEPT_CHOICE "StartMenuShortcuts" SectionStartMenu \
             "$SMPROGRAMS\Veilcast\Veilcast.lnk"
         !insertmacro KEPT_CHOICE "StartWithWindows" SectionStartup "$SMSTARTUP\Veilcast.lnk"
+    ${EndIf}
+    !insertmacro SWITCH_CHOICE "StartWithWindows" SectionStartup
+    !insertmacro SWITCH_CHOICE "StartMenu" SectionStartMenu
+    !insertmacro SWITCH_CHOICE "Basic" SectionBasic
+    InitPluginsDir
+    File "/oname=$PLUGINSDIR\VeilcastSetup.dll" "${SETUP_DLL}"
+    ClearErrors
+    ${GetOptions} $R9 "/Hotkey=" $PresetHotkey
+    ${IfNot} ${Errors}
+        System::Call '$PLUGINSDIR\VeilcastSetup.dll::IsHotkeyCode(w "$PresetHotkey") i .r0'
+        ${If} $0 <> 1
+            StrCpy $R8 "/Hotkey takes a hotkey code as the settings file stores it (120 is F9, \
+                3144 is Win + Shift + H), not $\"$PresetHotkey$\"."
+            Call RefuseCommandLine
+        ${EndIf}
+    ${Else}
+        StrCpy $PresetHotkey ""
     ${EndIf}
 FunctionEnd
 

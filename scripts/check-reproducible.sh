@@ -19,11 +19,18 @@ VEILCAST_RELEASE_BUILD="$out/build-b" bash "$out/copy/scripts/release.sh" "$out/
 
 zip=$(cd "$out/dist" && ls Veilcast-*-win32.zip)
 installer=$(cd "$out/dist" && ls Veilcast-*-installer.exe)
-for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe "dist/$zip" "dist/$installer" \
-  dist/SHA256SUMS; do
+msi=$(cd "$out/dist" && ls Veilcast-*.msi)
+for file in build-a/bin/Veilcast.exe build-a/bin/VeilcastBasic.exe build-a/bin/VeilcastSetup.dll \
+  "dist/$zip" "dist/$installer" "dist/$msi" dist/SHA256SUMS; do
   twin=${file/build-a/build-b}
   twin=${twin/dist\//dist-b/}
   cmp -s "$out/$file" "$out/$twin" || { echo "not reproducible: $file differs from $twin" >&2; exit 1; }
 done
 unzip -q "$out/dist/$zip" -d "$out/unpacked"
-echo "reproducible: two builds of $zip and $installer are byte-identical ($(( $(date +%s) - start )) s)"
+# The guide names this release's files: the README's <version> is filled in.
+version=${zip#Veilcast-}
+version=${version%-win32.zip}
+guide=$out/unpacked/Veilcast-$version-win32/README.txt
+grep -q "Veilcast-$version-installer.exe" "$guide" && ! grep -q "<version>" "$guide" ||
+  { echo "not filled in: the version in $guide" >&2; exit 1; }
+echo "reproducible: two builds of $zip, $installer and $msi are byte-identical ($(( $(date +%s) - start )) s)"

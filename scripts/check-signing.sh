@@ -64,7 +64,8 @@ version=${zip#Veilcast-}
 version=${version%-win32.zip}
 unzip -q "$out/dist/$zip" -d "$out/unpacked"
 programs=$out/unpacked/Veilcast-$version-win32
-for file in "$programs/Veilcast.exe" "$programs/VeilcastBasic.exe" "$out/dist/$installer"; do
+for file in "$programs/Veilcast.exe" "$programs/VeilcastBasic.exe" "$out/dist/$installer" \
+  "$out/dist/Veilcast-$version.msi" "$out/build-a/stage/VeilcastSetup.dll"; do
   verify "$out/key/cert.pem" "$file"
 done
 cp "$programs/Veilcast.exe" "$out/changed.exe"
@@ -74,6 +75,31 @@ if osslsigncode verify -CAfile "$out/key/cert.pem" -in "$out/changed.exe" >/dev/
   exit 1
 fi
 /usr/bin/python3 "$root/scripts/check-listings.py" "$out/dist" "$version" "$base"
+# Each break of a schema's rule, in a copy of the listings, fails the check.
+manifests=winget/manifests/v/Veilcast/Veilcast/$version
+while IFS='|' read -r file edit; do
+  rm -rf "$out/broken" && mkdir -p "$out/broken"
+  cp -r "$out/dist/winget" "$out/dist/scoop" "$out/broken/"
+  cp "$out/dist"/Veilcast-* "$out/dist/SHA256SUMS" "$out/broken/"
+  sed -i "$edit" "$out/broken/$file"
+  if /usr/bin/python3 "$root/scripts/check-listings.py" "$out/broken" "$version" "$base" \
+    >"$out/broken.log" 2>&1; then
+    echo "signing: check-listings.py passed $file broken by $edit" >&2
+    exit 1
+  fi
+done <<EOF
+$manifests/Veilcast.Veilcast.yaml|s/^ManifestVersion: 1.10.0$/ManifestVersion: 1.10/
+$manifests/Veilcast.Veilcast.installer.yaml|s/ReturnResponse: packageInUse/ReturnResponse: inUse/
+$manifests/Veilcast.Veilcast.installer.yaml|/InstallerSha256/d
+$manifests/Veilcast.Veilcast.installer.yaml|s/InstallerReturnCode: 1$/InstallerReturnCode: '1'/
+$manifests/Veilcast.Veilcast.installer.yaml|s/Scope: machine/Scope: system/
+$manifests/Veilcast.Veilcast.installer.yaml|s/UpgradeBehavior: install/UpgradeBehavior: replace/
+$manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^Moniker: .*/Moniker: veilcast\nHomepage: x/
+$manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^ShortDescription: .*/ShortDescription: ab/
+$manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^License: .*/License: M/
+scoop/veilcast.json|s|"homepage": "[^"]*"|"homepage": "$base/$version"|
+EOF
+echo "signing: the listings follow their schemas; each of ten breaks is caught"
 
 # A certificate only for server authentication signs nothing: sign.sh fails and leaves the
 # files as they were, and release.sh stops before it builds.

@@ -3,10 +3,18 @@
 # program to demonstrate. Presses the hotkey twice and opens the tray menu and the
 # configuration dialog, saving a screenshot of each moment.
 # Runs on the current display, or on a virtual one of its own when there is none.
+#   VEILCAST_BUILD   the build folder (default build/): the programs, its Wine prefix wine-demo
+#                    and the demo's working folder demo/ go there
+#   VEILCAST_SHOTS   where the screenshots go (default screenshots/): 1-before.png to
+#                    6-configuration-dialog.png, replaced on each run; nothing else there is
+#                    touched
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEILCAST_BUILD:-$root/build}
 shots=${VEILCAST_SHOTS:-$root/screenshots}
+# The screenshots this script takes, and the only files it deletes in $shots.
+shot_names=(1-before 2-mid-fade 3-desktop-shown 4-slide-show-back 5-tray-menu
+  6-configuration-dialog)
 
 bash "$root/scripts/install-deps.sh" --demo
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >"$build.configure.log" 2>&1 ||
@@ -14,8 +22,10 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmak
 cmake --build "$build" -j"$(nproc)" --target Veilcast StandInShow Poke
 
 pids=()
+# Set once the demo's prefix is made: an early failure ends no wineserver, never the caller's.
+prefix=
 cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
+  if [ -n "$prefix" ]; then WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true; fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
 }
 trap cleanup EXIT
@@ -36,11 +46,12 @@ read -r width height < <(xdotool getdisplaygeometry)
 
 source "$root/scripts/wine-env.sh"
 wine_prefix "$build/wine-demo" windows
+prefix=$WINEPREFIX
 wineserver -p
 
 stage="$build/demo"
 rm -rf "$stage" && mkdir -p "$stage" "$shots"
-rm -f "$shots"/*.png
+for name in "${shot_names[@]}"; do rm -f "$shots/$name.png"; done
 cp "$build/bin/Veilcast.exe" "$build/bin/StandInShow.exe" "$build/bin/Poke.exe" "$stage/"
 cd "$stage"
 poke() { wine Poke.exe "$@" >>"$stage/wine.log" 2>&1; }

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need on a Debian machine: the MinGW-w64 cross
 # compiler, 32-bit Wine, Xvfb, CMake and googletest's sources; clang, clang-tidy and
 # clang-format for the second build and the checks; what the release takes to be
-# reproducible and signed, and what checks its listings; npm, which fetches the PDF viewer the
+# reproducible and signed (the MSI by wixl and msitools), and what checks its listings; npm, which fetches the PDF viewer the
 # tests open; Xorg's dummy driver, xrandr and the 32-bit RandR and Xinerama libraries that let
 # Wine see two monitors (scripts/two-monitors.sh). Safe to run again.
 set -euo pipefail
@@ -26,6 +26,9 @@ command -v unzip                      >/dev/null || need+=(unzip)
 command -v makensis                   >/dev/null || need+=(nsis)
 command -v npm                        >/dev/null || need+=(npm)  # fetches the tests' PDF viewer
 command -v osslsigncode               >/dev/null || need+=(osslsigncode)
+command -v wixl                       >/dev/null || need+=(wixl)       # the machine-wide MSI
+command -v msibuild                   >/dev/null || need+=(msitools)   # its finishing touches
+command -v faketime                   >/dev/null || need+=(faketime)   # its time stamps
 command -v openssl                    >/dev/null || need+=(openssl)
 /usr/bin/python3 -c "import yaml" 2>/dev/null  || need+=(python3-yaml)
 # Two monitors: without the i386 libraries 32-bit Wine silently reports one monitor.

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds both programs from a fresh build folder with the product toolchain and writes
-# dist/Veilcast-<version>-win32.zip, the per-user installer dist/Veilcast-<version>-installer.exe
-# and dist/SHA256SUMS. The same commit gives the same bytes
+# dist/Veilcast-<version>-win32.zip, the per-user installer dist/Veilcast-<version>-installer.exe,
+# the machine-wide dist/Veilcast-<version>.msi and dist/SHA256SUMS. The same commit gives the same bytes
 # wherever and whenever it is built: no time stamps or build paths in the programs, and the
 # archive's member times come from the commit (SOURCE_DATE_EPOCH, else the commit's time, else
 # the newest file time in the tree).
 #   release.sh [DIST]    VEILCAST_RELEASE_BUILD names the build folder (default build-release)
 # With VEILCAST_SIGN_PKCS12 (and VEILCAST_SIGN_PASSWORD, VEILCAST_SIGN_TIMESTAMP_URL: see
-# scripts/sign.sh) both programs, the uninstaller and the installer are signed; without it
+# scripts/sign.sh) both programs, the installers' helper DLL, the uninstaller and both
+# installers are signed; without it
 # nothing is, and every file is what it was before signing existed.
 # With VEILCAST_RELEASE_BASE_URL (the address the release's files are downloaded from) it also
 # writes the winget manifests under DIST/winget and the Scoop manifest under DIST/scoop.
@@ -49,14 +50,20 @@ name=Veilcast-$version-win32
 stage=$build/stage
 mkdir -p "$stage/$name"
 cp "$build/bin/Veilcast.exe" "$build/bin/VeilcastBasic.exe" "$stage/$name/"
+# The installers' own steps, in both installers and in neither program's folder.
+setup_dll=$stage/VeilcastSetup.dll
+cp "$build/bin/VeilcastSetup.dll" "$setup_dll"
+# The time stamps of the MSI and of the signatures, the uninstaller's included.
+export SOURCE_DATE_EPOCH=$epoch
 if [ -n "$signing" ]; then
-  # The signing time, also for the uninstaller that makensis signs.
-  export SOURCE_DATE_EPOCH=$epoch
-  bash "$root/scripts/sign.sh" "$stage/$name/Veilcast.exe" "$stage/$name/VeilcastBasic.exe"
+  bash "$root/scripts/sign.sh" "$stage/$name/Veilcast.exe" "$stage/$name/VeilcastBasic.exe" \
+    "$setup_dll"
 fi
-# The user's guide is the README's first part, as plain text that Notepad reads.
+# The user's guide is the README's first part, as plain text that Notepad reads, with this
+# release's version where the README says <version>.
 sed -n '/^<!-- user guide -->$/,/^<!-- end of user guide -->$/p' "$root/README.md" |
-  grep -v -e "^<!--" -e "^!\[" | cat -s | sed 's/$/\r/' >"$stage/$name/README.txt"
+  grep -v -e "^<!--" -e "^!\[" -e '^```' | sed "s/<version>/$version/g" | cat -s |
+  sed 's/$/\r/' >"$stage/$name/README.txt"
 sed 's/$/\r/' "$root/LICENSE" >"$stage/$name/LICENSE.txt"
 find "$stage" -exec touch -h -d "@$epoch" {} +
 
@@ -70,18 +77,22 @@ installer="Veilcast-$version-installer.exe"
 sign_uninstaller=()
 if [ -n "$signing" ]; then sign_uninstaller=(-DSIGN_SCRIPT="$root/scripts/sign.sh"); fi
 makensis -V2 -DVERSION="$version" -DPROGRAMS="$stage/$name" -DOUTFILE="$dist/$installer" \
+  -DSETUP_DLL="$setup_dll" \
   "${sign_uninstaller[@]}" "$root/installer/veilcast.nsi" >"$build.installer.log" 2>&1 ||
   { cat "$build.installer.log"; exit 1; }
-if [ -n "$signing" ]; then bash "$root/scripts/sign.sh" "$dist/$installer"; fi
-(cd "$dist" && sha256sum "$name.zip" "$installer" >SHA256SUMS)
+msi="Veilcast-$version.msi"
+bash "$root/scripts/build-msi.sh" "$stage/$name" "$setup_dll" "$version" "$dist/$msi"
+if [ -n "$signing" ]; then bash "$root/scripts/sign.sh" "$dist/$installer" "$dist/$msi"; fi
+(cd "$dist" && sha256sum "$name.zip" "$installer" "$msi" >SHA256SUMS)
 if [ -n "${VEILCAST_RELEASE_BASE_URL:-}" ]; then
   /usr/bin/python3 "$root/scripts/write-listings.py" "$dist" "$version" "$VEILCAST_RELEASE_BASE_URL"
 fi
 if [ -n "$signing" ]; then
-  echo "release: signed (Veilcast.exe, VeilcastBasic.exe, the uninstaller and the installer)"
+  echo "release: signed (Veilcast.exe, VeilcastBasic.exe, VeilcastSetup.dll, the uninstaller and both installers)"
 else
   echo "release: unsigned (VEILCAST_SIGN_PKCS12 is not set)"
 fi
 echo "release: $zip"
 echo "release: $dist/$installer"
+echo "release: $dist/$msi"
 echo "release: $dist/SHA256SUMS"

@@ -15,6 +15,15 @@ bash "$root/scripts/check-reproducible.sh" "$build.release"
 # The signed release, with a throwaway certificate; its programs and installer are tested too.
 bash "$root/scripts/check-signing.sh" "$build.signing" "$build.release"
 
+# MSIs of the release's programs with a lower and a higher version number, for the MSI's
+# upgrade and downgrade cases.
+release_stage=$(ls -d "$build.release"/build-a/stage/Veilcast-*-win32)
+for step in earlier:0.1.0 later:99.0.0; do
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct) bash "$root/scripts/build-msi.sh" \
+    "$release_stage" "$build.release/build-a/stage/VeilcastSetup.dll" "${step#*:}" \
+    "$build.release/Veilcast-${step%%:*}.msi"
+done
+
 # The real PDF viewer that the deck tests open, fetched once into the build folder.
 viewer=$(bash "$root/scripts/fetch-pdf-viewer.sh" "$build/pdf-viewer")
 
@@ -23,6 +32,9 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmak
   -DVEILCAST_PDF_VIEWER="$viewer" \
   -DVEILCAST_UNPACKED_RELEASE="$(ls -d "$build.release"/unpacked/Veilcast-*-win32)" \
   -DVEILCAST_INSTALLER="$(ls "$build.release"/dist/Veilcast-*-installer.exe)" \
+  -DVEILCAST_MSI="$(ls "$build.release"/dist/Veilcast-*.msi)" \
+  -DVEILCAST_MSI_EARLIER="$build.release/Veilcast-earlier.msi" \
+  -DVEILCAST_MSI_LATER="$build.release/Veilcast-later.msi" \
   -DVEILCAST_SIGNED_RELEASE="$(ls -d "$build.signing"/unpacked/Veilcast-*-win32)" \
   -DVEILCAST_SIGNED_INSTALLER="$(ls "$build.signing"/dist/Veilcast-*-installer.exe)" \
   -DVEILCAST_UNINSTALLER_COPY="$build.signing/Uninstall.exe" \

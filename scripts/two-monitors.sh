@@ -8,7 +8,7 @@
 #   two-monitors.sh BUILD COMMAND [ARGUMENT...]
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$1
+build=$(cd "$1" && pwd)
 shift
 work=$build/two-monitors
 mkdir -p "$work/conf.d"
@@ -47,8 +47,11 @@ rm -f "$work/display"
 Xorg -noreset -nolisten tcp -displayfd 3 -config "$work/xorg.conf" -configdir "$work/conf.d" \
   -logfile "$work/xorg.log" 3>"$work/display" >"$work/xorg.out" 2>&1 &
 xorg=$!
+# The prefix is set once the display is there: until then the trap ends no wineserver, and
+# never the one of a prefix the caller had.
+prefix=
 cleanup() {
-  wineserver -k >/dev/null 2>&1
+  [ -n "$prefix" ] && WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1
   kill "$xorg" 2>/dev/null
   wait "$xorg" 2>/dev/null
 }
@@ -77,6 +80,7 @@ xrandr --query >/dev/null
 
 source "$root/scripts/wine-env.sh"
 wine_prefix "$build/wine-monitors" windows
+prefix=$WINEPREFIX
 wineserver -p
 start=$(date +%s)
 (cd "$build" && "$@")

@@ -1,21 +1,32 @@
 #!/usr/bin/python3
 """Writes the package listings for a built release, from the files in DIST:
-DIST/winget/manifests/v/Veilcast/Veilcast/VERSION/ (winget's manifest schema 1.6.0) and
-DIST/scoop/veilcast.json. BASE is the address the release's files are downloaded from.
+DIST/winget/manifests/v/Veilcast/Veilcast/VERSION/ (winget's manifest schema 1.10.0: both
+installers, the per-user one and the machine-wide MSI) and DIST/scoop/veilcast.json. BASE is the
+address the release's files are downloaded from.
     write-listings.py DIST VERSION BASE
+Optional environment values: VEILCAST_PACKAGE_URL (the project's home page; also Scoop's
+homepage), VEILCAST_LICENSE (default MIT) and VEILCAST_LICENSE_URL.
 """
 import hashlib
 import json
 import os
+import re
+import subprocess
 import sys
+
+import yaml
 
 IDENTIFIER = "Veilcast.Veilcast"
 PUBLISHER = "The Veilcast authors"
 DESCRIPTION = ("Hides a running slide show behind a short black fade with one hotkey, "
                "to show a live demonstration, and brings it back.")
-# The installed-apps entry the installer writes (HKCU\...\Uninstall\Veilcast).
-PRODUCT_CODE = "Veilcast"
-SCHEMA = "https://aka.ms/winget-manifest.{}.1.6.0.schema.json"
+MANIFEST_VERSION = "1.10.0"
+SCHEMA = "https://aka.ms/winget-manifest.{}." + MANIFEST_VERSION + ".schema.json"
+# The per-user installer's installed-apps entry (HKCU\...\Uninstall\Veilcast), and its own exit
+# codes (installer/veilcast.nsi); 1 is NSIS's own for a cancelled install.
+PER_USER_PRODUCT_CODE = "Veilcast"
+PER_USER_RETURN_CODES = [(1, "cancelledByUser"), (2, "packageInUse"), (3, "invalidParameter"),
+                         (4, "alreadyInstalled")]
 
 
 def sha256(path):
@@ -23,30 +34,20 @@ def sha256(path):
         return hashlib.sha256(data.read()).hexdigest().upper()
 
 
-def quoted(text):
-    # JSON strings are valid YAML scalars, and nothing in them is read as YAML syntax.
-    return json.dumps(text, ensure_ascii=False)
+def msi_property(path, name):
+    """A value of the MSI's Property table, as msiexec writes it into the installed-apps entry."""
+    table = subprocess.run(["msiinfo", "export", path, "Property"], check=True,
+                           capture_output=True, text=True).stdout
+    for line in table.splitlines():
+        key, _, value = line.partition("\t")
+        if key == name:
+            return value.strip()
+    sys.exit("listings: {} has no {}".format(path, name))
 
 
 def yaml_document(kind, fields):
-    lines = ["# yaml-language-server: $schema=" + SCHEMA.format(kind)]
-    for key, value in fields:
-        if isinstance(value, list) and value and isinstance(value[0], dict):
-            lines.append(key + ":")
-            for item in value:
-                prefix = "- "
-                for item_key, item_value in item.items():
-                    lines.append(prefix + item_key + ": " + quoted(item_value))
-                    prefix = "  "
-        elif isinstance(value, list):
-            lines.append(key + ":")
-            lines.extend("- " + quoted(item) for item in value)
-        elif isinstance(value, dict):
-            lines.append(key + ":")
-            lines.extend("  " + k + ": " + quoted(v) for k, v in value.items())
-        else:
-            lines.append(key + ": " + quoted(value))
-    return "\n".join(lines) + "\n"
+    return ("# yaml-language-server: $schema=" + SCHEMA.format(kind) + "\n" +
+            yaml.safe_dump(fields, sort_keys=False, allow_unicode=True, width=4096))
 
 
 def write(path, text):
@@ -58,42 +59,75 @@ def write(path, text):
 def main(dist, version, base):
     base = base.rstrip("/")
     installer = "Veilcast-{}-installer.exe".format(version)
+    msi = "Veilcast-{}.msi".format(version)
     archive = "Veilcast-{}-win32.zip".format(version)
+    msi_path = os.path.join(dist, msi)
     folder = os.path.join(dist, "winget", "manifests", "v", "Veilcast", "Veilcast", version)
-    common = [("PackageIdentifier", IDENTIFIER), ("PackageVersion", version)]
-    write(os.path.join(folder, IDENTIFIER + ".yaml"), yaml_document("version", common + [
-        ("DefaultLocale", "en-US"), ("ManifestType", "version"), ("ManifestVersion", "1.6.0")]))
-    write(os.path.join(folder, IDENTIFIER + ".installer.yaml"), yaml_document("installer", common + [
-        ("InstallerType", "nullsoft"),
-        ("Scope", "user"),
-        ("InstallModes", ["interactive", "silent", "silentWithProgress"]),
-        ("InstallerSwitches", {"Silent": "/S", "SilentWithProgress": "/S",
-                               "InstallLocation": "/D=<INSTALLPATH>"}),
-        ("UpgradeBehavior", "install"),
-        ("ProductCode", PRODUCT_CODE),
-        ("Installers", [{"Architecture": "x86",
-                         "InstallerUrl": base + "/" + installer,
-                         "InstallerSha256": sha256(os.path.join(dist, installer))}]),
-        ("ManifestType", "installer"),
-        ("ManifestVersion", "1.6.0")]))
+    common = {"PackageIdentifier": IDENTIFIER, "PackageVersion": version}
+    write(os.path.join(folder, IDENTIFIER + ".yaml"), yaml_document("version", {
+        **common, "DefaultLocale": "en-US", "ManifestType": "version",
+        "ManifestVersion": MANIFEST_VERSION}))
+    # (A list apiece: a shared one would be written as a YAML alias.)
+    modes = ["interactive", "silent", "silentWithProgress"]
+    per_user = {
+        "Architecture": "x86",
+        "InstallerType": "nullsoft",
+        "Scope": "user",
+        "InstallerUrl": base + "/" + installer,
+        "InstallerSha256": sha256(os.path.join(dist, installer)),
+        "InstallModes": list(modes),
+        "InstallerSwitches": {"Silent": "/S", "SilentWithProgress": "/S",
+                              "InstallLocation": "/D=<INSTALLPATH>"},
+        "ExpectedReturnCodes": [{"InstallerReturnCode": code, "ReturnResponse": response}
+                                for code, response in PER_USER_RETURN_CODES],
+        "UpgradeBehavior": "install",
+        "ProductCode": PER_USER_PRODUCT_CODE,
+    }
+    # The MSI's product code is its installed-apps entry's name; msiexec's own exit codes are
+    # winget's to know.
+    machine = {
+        "Architecture": "x86",
+        "InstallerType": "wix",
+        "Scope": "machine",
+        "InstallerUrl": base + "/" + msi,
+        "InstallerSha256": sha256(msi_path),
+        "InstallModes": list(modes),
+        "UpgradeBehavior": "install",
+        "ProductCode": msi_property(msi_path, "ProductCode"),
+        "AppsAndFeaturesEntries": [{"UpgradeCode": msi_property(msi_path, "UpgradeCode")}],
+    }
+    write(os.path.join(folder, IDENTIFIER + ".installer.yaml"), yaml_document("installer", {
+        **common, "Installers": [per_user, machine], "ManifestType": "installer",
+        "ManifestVersion": MANIFEST_VERSION}))
+    package_url = os.environ.get("VEILCAST_PACKAGE_URL", "")
+    license_name = os.environ.get("VEILCAST_LICENSE", "") or "MIT"
+    license_url = os.environ.get("VEILCAST_LICENSE_URL", "")
+    locale = {**common, "PackageLocale": "en-US", "Publisher": PUBLISHER, "PackageName": "Veilcast"}
+    if package_url:
+        locale["PackageUrl"] = package_url
+    locale["License"] = license_name
+    if license_url:
+        locale["LicenseUrl"] = license_url
+    locale.update({"ShortDescription": DESCRIPTION, "Moniker": "veilcast",
+                   "Tags": ["presentation", "slide-show", "hotkey", "demo", "tray"],
+                   "ManifestType": "defaultLocale", "ManifestVersion": MANIFEST_VERSION})
     write(os.path.join(folder, IDENTIFIER + ".locale.en-US.yaml"),
-          yaml_document("defaultLocale", common + [
-              ("PackageLocale", "en-US"),
-              ("Publisher", PUBLISHER),
-              ("PackageName", "Veilcast"),
-              ("License", "MIT"),
-              ("ShortDescription", DESCRIPTION),
-              ("Moniker", "veilcast"),
-              ("Tags", ["presentation", "slide-show", "hotkey", "demo", "tray"]),
-              ("ManifestType", "defaultLocale"),
-              ("ManifestVersion", "1.6.0")]))
+          yaml_document("defaultLocale", locale))
 
+    # A base that names the version (…/veilcast/1.4.0) is one folder per release: the folder
+    # above it lists them, and the next release's files are found by the version in its place.
+    segment = "/" + version
+    if base.endswith(segment):
+        listing = base[:-len(segment)]
+        template = listing + "/$version"
+    else:
+        listing = template = base
     extract = "Veilcast-{}-win32".format(version)
     scoop = {
         "version": version,
         "description": DESCRIPTION,
-        "homepage": os.environ.get("VEILCAST_HOMEPAGE", base),
-        "license": "MIT",
+        "homepage": package_url or listing,
+        "license": license_name,
         "url": base + "/" + archive,
         "hash": sha256(os.path.join(dist, archive)).lower(),
         "extract_dir": extract,
@@ -103,7 +137,15 @@ def main(dist, version, base):
                         "{ New-Item \"$dir\\Veilcast.exe.ini\" -ItemType File | Out-Null }"),
         "shortcuts": [["Veilcast.exe", "Veilcast"]],
         "persist": "Veilcast.exe.ini",
+        "checkver": {"url": listing + "/", "regex": r"Veilcast-([\d.]+)-win32\.zip"},
+        "autoupdate": {
+            "url": template + "/Veilcast-$version-win32.zip",
+            "extract_dir": "Veilcast-$version-win32",
+            "hash": {"url": template + "/SHA256SUMS"},
+        },
     }
+    if re.search(re.escape(version), scoop["homepage"]):
+        sys.exit("listings: the homepage {} names the version".format(scoop["homepage"]))
     write(os.path.join(dist, "scoop", "veilcast.json"), json.dumps(scoop, indent=4) + "\n")
     print("release: " + folder)
     print("release: " + os.path.join(dist, "scoop", "veilcast.json"))

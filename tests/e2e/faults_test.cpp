@@ -186,13 +186,16 @@ void FaultsTest::SettingsFileHeldOpenDuringOk() {
         CreateFileW(SettingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     bool closed = ChooseF9();
+    // Veilcast saves after the dialog has gone: the lock stays until its warning shows that it
+    // tried, or a busy machine's late save would find the file free.
+    bool warned = closed && WaitForBalloon(
+                                L"Hot-key \"F9\" holds until Veilcast ends: the "
+                                L"settings file could not be written.");
     CloseHandle(lock);
     ASSERT_TRUE(closed);
+    EXPECT_TRUE(warned) << TrayTips();
     EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(settings.begin(), settings.end()));
     EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
-    EXPECT_TRUE(WaitForBalloon(
-        L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written."))
-        << TrayTips();
     // In force for the run all the same.
     EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
     PressKeys({VK_F9});

@@ -6,24 +6,18 @@
 #include <windows.h>
 #include <shlobj.h>
 
-#include <atomic>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
+#include "e2e/install_support.h"
 #include "e2e/presentation_fixture.h"
+#include "version.h"
 
 namespace e2e {
 namespace {
 
 const wchar_t kUninstallKey[] =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veilcast";
-
-std::wstring ShellFolder(int folder) {
-    wchar_t path[MAX_PATH] = L"";
-    SHGetFolderPathW(nullptr, folder, nullptr, SHGFP_TYPE_CURRENT, path);
-    return path;
-}
 
 // A value of the installed-apps entry, or empty.
 std::wstring EntryText(const wchar_t* name) {
@@ -68,7 +62,7 @@ bool EntryExists() {
     return true;
 }
 
-class InstallerTest : public PresentationTest {
+class InstallerTest : public InstalledVeilcastTest {
 protected:
     void SetUp() override {
         installer_ = EnvironmentValue(L"VEILCAST_INSTALLER");
@@ -136,7 +130,7 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     EXPECT_TRUE(FileExists(ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast\\Uninstall Veilcast.lnk"));
 
     EXPECT_EQ(EntryText(L"DisplayName"), L"Veilcast");
-    EXPECT_EQ(EntryText(L"DisplayVersion"), L"1.4.0");
+    EXPECT_EQ(EntryText(L"DisplayVersion"), L"" VEILCAST_VERSION_TEXT);
     EXPECT_EQ(EntryText(L"Publisher"), L"The Veilcast authors");
     EXPECT_EQ(EntryText(L"InstallLocation"), target_);
     EXPECT_EQ(EntryText(L"DisplayIcon"), Installed(L"Veilcast.exe"));
@@ -153,70 +147,30 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), nullptr);
 }
 
-TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItAndShowsTheSlideShow) {
+TEST_F(InstallerTest, InstallOverARunningVeilcastEndsItShowsTheSlideShowAndStartsItAgain) {
     ASSERT_EQ(Install(), 0u);
     // The copy that runs is marked, so that the new one can be told from it.
     std::ofstream(Installed(L"Veilcast.exe").c_str(), std::ios::binary | std::ios::app) << "old";
-    StartPresentation(kDeck);
-    veilcast_ = Start(Installed(L"Veilcast.exe"));
-    main_ = WaitForMainWindow(veilcast_);
-    ASSERT_TRUE(main_);
-    Press();
-    ASSERT_TRUE(WaitSwitched(false));
+    StartInstalledAndHide(Installed(L"Veilcast.exe"));
+    if (HasFatalFailure()) return;
 
     ASSERT_EQ(Install(), 0u);
     EXPECT_EQ(WaitForExit(veilcast_), 0u);
     EXPECT_TRUE(SlideShown()) << "the slide show was left hidden";
-    EXPECT_EQ(FindWindowW(L"VEILCAST", nullptr), nullptr);
     EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), ReadTextFile(programs_ + L"Veilcast.exe"));
+    // The copy it ended runs again: a new process, of the file just installed.
+    DWORD processId = WaitForStartedAgain();
+    ASSERT_NE(processId, 0u) << "Veilcast was not started again";
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    ASSERT_TRUE(process);
+    wchar_t image[MAX_PATH] = L"";
+    DWORD length = MAX_PATH;
+    QueryFullProcessImageNameW(process, 0, image, &length);
+    EXPECT_EQ(lstrcmpiW(image, Installed(L"Veilcast.exe").c_str()), 0) << image;
+    PostMessageW(FindWindowW(L"VEILCAST", nullptr), WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
+    CloseHandle(process);
 }
-
-// A window of class VEILCAST that never ends when asked to, as a copy running as administrator
-// (which the installer's request does not reach) would behave.
-class StubbornVeilcast {
-public:
-    StubbornVeilcast() : thread_([this] { Run(); }) {
-        WaitUntil([this] { return window_.load() != nullptr; }, 5000);
-    }
-    ~StubbornVeilcast() {
-        PostMessageW(window_, WM_APP, 0, 0);
-        thread_.join();
-    }
-    StubbornVeilcast(const StubbornVeilcast&) = delete;
-    StubbornVeilcast& operator=(const StubbornVeilcast&) = delete;
-    HWND window() const { return window_; }
-    int closesAsked() const { return closes_; }
-
-private:
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-        auto* self = reinterpret_cast<StubbornVeilcast*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-        if (message == WM_CLOSE && self) {
-            ++self->closes_;
-            return 0;
-        }
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    void Run() {
-        WNDCLASSW windowClass = {};
-        windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"VEILCAST";
-        RegisterClassW(&windowClass);
-        HWND window = CreateWindowExW(0, L"VEILCAST", L"Veilcast", WS_OVERLAPPED, 0, 0, 0, 0,
-                                      nullptr, nullptr, windowClass.hInstance, nullptr);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        window_ = window;
-        MSG message;
-        while (GetMessageW(&message, nullptr, 0, 0) > 0 && message.message != WM_APP) {
-            DispatchMessageW(&message);
-        }
-        DestroyWindow(window);
-        UnregisterClassW(L"VEILCAST", windowClass.hInstance);
-    }
-    std::atomic<HWND> window_{nullptr};
-    std::atomic<int> closes_{0};
-    std::thread thread_;
-};
 
 TEST_F(InstallerTest, ACopyThatDoesNotEndStopsTheSilentInstallAfterFifteenSeconds) {
     StubbornVeilcast stubborn;
@@ -302,6 +256,85 @@ TEST_F(InstallerTest, AReinstallKeepsTheChoicesAndRemovesWhatIsUnticked) {
     }
 }
 
+// Each choice on the command line of a silent install, over the choices kept from the install
+// before it; the next plain install keeps them.
+TEST_F(InstallerTest, TheCommandLineSwitchesChooseAndTheNextInstallKeepsThem) {
+    struct Step {
+        const wchar_t* arguments;
+        bool basic, startMenu, startup;
+    };
+    const Step steps[] = {
+        {L"/StartWithWindows=0", false, true, false},
+        {L"", false, true, false},
+        {L"/Basic=1 /StartMenu=0", true, false, false},
+        {L"", true, false, false},
+        {L"/StartWithWindows=1 /StartMenu=1 /Basic=0", false, true, true},
+        {L"/basic=1", true, true, true},
+    };
+    const std::wstring menu = ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast";
+    for (const Step& step : steps) {
+        std::wstring what(step.arguments);
+        SCOPED_TRACE(std::string(what.begin(), what.end()));
+        ASSERT_EQ(RunInstaller(L"/S " + what + L" /D=" + target_), 0u);
+        EXPECT_EQ(FileExists(Installed(L"VeilcastBasic.exe")), step.basic);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast.lnk"), step.startMenu);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast Basic.lnk"), step.startMenu && step.basic);
+        EXPECT_EQ(FileExists(ShellFolder(CSIDL_STARTUP) + L"\\Veilcast.lnk"), step.startup);
+        EXPECT_EQ(EntryNumber(L"VeilcastBasic"), step.basic ? 1u : 0u);
+        EXPECT_EQ(EntryNumber(L"StartMenuShortcuts"), step.startMenu ? 1u : 0u);
+        EXPECT_EQ(EntryNumber(L"StartWithWindows"), step.startup ? 1u : 0u);
+    }
+}
+
+TEST_F(InstallerTest, ASwitchWithAValueItDoesNotTakeStopsTheInstall) {
+    const struct {
+        const wchar_t* arguments;
+        const char* says;
+    } refused[] = {
+        {L"/StartWithWindows=2", "/StartWithWindows takes 0 or 1, not \"2\""},
+        {L"/StartMenu=yes", "/StartMenu takes 0 or 1, not \"yes\""},
+        {L"/Basic=", "/Basic takes 0 or 1, not \"\""},
+        {L"/Hotkey=65", "/Hotkey takes a hotkey code"},
+        {L"/Hotkey=F9", "not \"F9\""},
+    };
+    for (const auto& c : refused) {
+        std::wstring what(c.arguments);
+        SCOPED_TRACE(std::string(what.begin(), what.end()));
+        RunResult run = RunCaptured(installer_, L"/S " + what + L" /D=" + target_);
+        EXPECT_EQ(run.code, 3u) << run.output;
+        EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
+        EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe")));
+        EXPECT_FALSE(EntryExists());
+    }
+}
+
+// /Hotkey writes the hotkey and its name into a settings file that names none, and leaves a
+// presenter's choice as it is.
+TEST_F(InstallerTest, TheHotkeySwitchWritesOnlyWhereNoHotkeyIsSet) {
+    ASSERT_EQ(RunInstaller(L"/S /Hotkey=883 /D=" + target_), 0u);
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")),
+              L"[Veilcast]\r\nHotkey=883\r\nHotkeyDisplayName=Ctrl + Alt + F4\r\n");
+    WriteTextFile(Installed(L"Veilcast.exe.ini"), kSettingsBytes);
+    ASSERT_EQ(RunInstaller(L"/S /Hotkey=3144 /D=" + target_), 0u);
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")), kSettings);
+    // A file with other settings but no hotkey gets one.
+    WriteTextFile(Installed(L"Veilcast.exe.ini"), "[Veilcast]\r\nOther=1\r\n");
+    ASSERT_EQ(RunInstaller(L"/S /Hotkey=3144 /D=" + target_), 0u);
+    EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")),
+              L"[Veilcast]\r\nOther=1\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n");
+}
+
+TEST_F(InstallerTest, QuestionMarkPrintsTheSwitchesAndInstallsNothing) {
+    RunResult run = RunCaptured(installer_, L"/?");
+    EXPECT_EQ(run.code, 0u);
+    for (const char* line : {"/S ", "/StartWithWindows=0|1", "/StartMenu=0|1", "/Basic=0|1",
+                             "/Hotkey=<code>", "/D=<folder>"}) {
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << " in:\n" << run.output;
+    }
+    EXPECT_FALSE(EntryExists());
+    EXPECT_FALSE(FileExists(DefaultFolder() + L"\\Veilcast.exe"));
+}
+
 TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {
     ASSERT_EQ(Install(), 0u);
     WriteTextFile(Installed(L"Veilcast.exe.ini"),
@@ -327,12 +360,12 @@ TEST_F(InstallerTest, ItsResourcesGiveTheVersionAndAskForNoElevation) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(4, 1));
-    EXPECT_EQ(fixed->dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed->dwProductVersionMS, MAKELONG(VEILCAST_VERSION_MINOR, VEILCAST_VERSION_MAJOR));
+    EXPECT_EQ(fixed->dwProductVersionLS, MAKELONG(0, VEILCAST_VERSION_PATCH));
     wchar_t* text = nullptr;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\StringFileInfo\\040904b0\\ProductVersion",
                                reinterpret_cast<void**>(&text), &length));
-    EXPECT_STREQ(text, L"1.4.0");
+    EXPECT_STREQ(text, L"" VEILCAST_VERSION_TEXT);
 
     HMODULE module = LoadLibraryExW(installer_.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     ASSERT_TRUE(module);

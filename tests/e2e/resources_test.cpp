@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "version.h"
 
 namespace e2e {
 namespace {
@@ -349,10 +350,12 @@ TEST(Resources, VersionBlock) {
     VS_FIXEDFILEINFO fixed;
     std::memcpy(&fixed, root.value.data(), sizeof(fixed));
     EXPECT_EQ(fixed.dwSignature, 0xFEEF04BDu);
-    EXPECT_EQ(fixed.dwFileVersionMS, 0x00010004u);
-    EXPECT_EQ(fixed.dwFileVersionLS, 0u);
-    EXPECT_EQ(fixed.dwProductVersionMS, 0x00010004u);
-    EXPECT_EQ(fixed.dwProductVersionLS, 0u);
+    EXPECT_EQ(fixed.dwFileVersionMS,
+              static_cast<DWORD>(MAKELONG(VEILCAST_VERSION_MINOR, VEILCAST_VERSION_MAJOR)));
+    EXPECT_EQ(fixed.dwFileVersionLS, static_cast<DWORD>(VEILCAST_VERSION_PATCH << 16));
+    EXPECT_EQ(fixed.dwProductVersionMS,
+              static_cast<DWORD>(MAKELONG(VEILCAST_VERSION_MINOR, VEILCAST_VERSION_MAJOR)));
+    EXPECT_EQ(fixed.dwProductVersionLS, static_cast<DWORD>(VEILCAST_VERSION_PATCH << 16));
     EXPECT_EQ(fixed.dwFileFlagsMask, 0x3Fu);
     EXPECT_EQ(fixed.dwFileFlags, 0u);
     EXPECT_EQ(fixed.dwFileOS, 4u);
@@ -377,9 +380,12 @@ TEST(Resources, VersionBlock) {
         strings.emplace_back(value.key, TextValue(value));
     }
     const std::vector<std::pair<std::wstring, std::wstring>> expected = {
-        {L"CompanyName", L""},         {L"FileDescription", L"Veilcast"},
-        {L"FileVersion", L"1.4.0"},    {L"OriginalFilename", L"Veilcast.exe"},
-        {L"ProductName", L"Veilcast"}, {L"ProductVersion", L"1.4.0"}};
+        {L"CompanyName", L""},
+        {L"FileDescription", L"Veilcast"},
+        {L"FileVersion", L"" VEILCAST_VERSION_TEXT},
+        {L"OriginalFilename", L"Veilcast.exe"},
+        {L"ProductName", L"Veilcast"},
+        {L"ProductVersion", L"" VEILCAST_VERSION_TEXT}};
     EXPECT_EQ(strings, expected);
 }
 

@@ -1,0 +1,45 @@
+#include "setup/hotkey_preset.h"
+
+#include <strsafe.h>
+
+#include "settings/hotkey_code.h"
+#include "settings/hotkey_setting.h"
+#include "settings/key_names.h"
+
+static const wchar_t kSection[] = L"Veilcast";
+static const wchar_t kHotkeyKey[] = L"Hotkey";
+
+int ParseOfferedHotkey(const wchar_t* text) {
+    // Digits only, and few enough that no overflow is possible.
+    int code = 0;
+    int digits = 0;
+    for (const wchar_t* at = text; *at != L'\0'; ++at) {
+        if (*at < L'0' || *at > L'9' || ++digits > 5) return -1;
+        code = code * 10 + (*at - L'0');
+    }
+    if (digits == 0 || code > 0xFFFF) return -1;
+    const UINT modifiers = HotkeyModifiers(code);
+    const UINT virtualKey = HotkeyVirtualKey(code);
+    if ((modifiers & ~static_cast<UINT>(MOD_WIN | MOD_SHIFT | MOD_CONTROL | MOD_ALT)) != 0) {
+        return -1;
+    }
+    if (!KeyNameOf(virtualKey)) return -1;
+    if (modifiers == 0 && !KeyMayStandAlone(virtualKey)) return -1;
+    return code;
+}
+
+PresetResult PresetHotkey(const wchar_t* iniPath, const wchar_t* codeText) {
+    const int code = ParseOfferedHotkey(codeText);
+    if (code < 0) return PresetResult::NotAHotkey;
+    wchar_t stored[16] = L"";
+    GetPrivateProfileStringW(kSection, kHotkeyKey, L"", stored, ARRAYSIZE(stored), iniPath);
+    if (stored[0] != L'\0') return PresetResult::AlreadySet;
+    // The name the dialog would compose, by the program's own rules.
+    NameHotkeyCode(code);
+    wchar_t number[16] = L"";
+    StringCchPrintfW(number, ARRAYSIZE(number), L"%d", code);
+    bool written = WritePrivateProfileStringW(kSection, kHotkeyKey, number, iniPath) &&
+                   WritePrivateProfileStringW(kSection, L"HotkeyDisplayName",
+                                              g_hotkeySetting.hotkeyDisplayName, iniPath);
+    return written ? PresetResult::Written : PresetResult::NotWritten;
+}
