@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/event_table.h"
 #include "app/instance_ending.h"
+#include "app/resource.h"
 #include "platform/window_system.h"
 #include "switching/slide_show.h"
 
@@ -51,6 +52,8 @@ bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer
     switch (ReactionTo(g_switchPhase, EventOf(message, wParam, lParam))) {
     case Reaction::Handle:
         return false;
+    case Reaction::HandleUnlessAnEndIsQueued:
+        return platform::EndIsQueued(g_mainWindow, CMD_EXIT);
     case Reaction::Wait:
         Keep(message, wParam, lParam);
         return true;
@@ -97,9 +100,16 @@ bool EndIsWaiting() {
 }
 
 void EndPhaseAndReplay(HWND window, WNDPROC procedure) {
-    bool endWaits = EndIsWaiting();
-    g_switchPhase = SwitchPhase::Idle;
+    bool sessionEnded = EndsTheSession(g_switchPhase);
+    bool endWaits = sessionEnded || EndIsWaiting();
+    // Windows may end the process at any moment once the session's end has been answered.
+    g_switchPhase = sessionEnded ? SwitchPhase::SessionEnded : SwitchPhase::Idle;
     g_switchingWindow = nullptr;
+    // Presses the system posted meanwhile would come before the end, each a whole switch.
+    if (endWaits) {
+        platform::DropQueuedMessages(window, WM_HOTKEY);
+        platform::DropQueuedMessages(window, WM_TRAYNOTIFY);
+    }
     // Taken out first: a replayed press runs a switch of its own, which keeps messages anew.
     DeferredMessage waiting[kDeferredCapacity];
     int count = g_deferredCount;

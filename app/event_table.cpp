@@ -6,6 +6,7 @@
 namespace {
 
 constexpr Reaction H = Reaction::Handle;
+constexpr Reaction HQ = Reaction::HandleUnlessAnEndIsQueued;
 constexpr Reaction W = Reaction::Wait;
 constexpr Reaction W1 = Reaction::WaitOnce;
 constexpr Reaction D = Reaction::Drop;
@@ -22,27 +23,29 @@ constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
 // One row a phase, one column an event, in the order of their enumerations. A switch lets in
 // only what other threads send; what it keeps waits for its end, so that nothing stops it
 // half-way and no menu or dialog runs inside it. An end comes before anything that would delay
-// it: one that comes before the hide was asked calls the switch off. The session's end may be
+// it: one that comes before the hide was asked calls the switch off, and a press at rest gives
+// way to an end queued behind it. The session's end may be
 // the last thing the program does: whatever is hidden is asked back before it returns.
 // clang-format off
 constexpr Reaction kTable[kPhases][kEvents] = {
-    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Quit Second Taskbar Display Other
-    /* Idle */          {H,  H,  H, H,  H,  H,  H, H,  H, H, H, H, H, H},
-    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, W, H, H, H, H},
-    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, W, H, H, H, H},
-    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, W, H, H, H, H},
-    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, W, H, H, H, H},
-    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, W, H, H, H, H},
-    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, W, H, H, H, H},
-    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, D, H, H},
+    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Second Taskbar Display Other
+    /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H, H, H, H},
+    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, H},
+    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, H},
+    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, H},
+    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
+    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, H, H, H, H},
+    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, H},
+    /* SessionEnded */  {D,  D,  H, H,  H,  D,  Y, D,  D, H, H, H, H},
+    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, H, H},
 };
 // clang-format on
 
@@ -50,11 +53,12 @@ const char* const kPhaseNames[kPhases] = {
     "Idle",          "Starting",    "CalledOff",        "HideFadingIn",
     "HideAsked",     "HideWaiting", "HideLastQuestion", "HideFadingOut",
     "ShowFadingIn",  "ShowAsked",   "ShowWaiting",      "ShowLastQuestion",
-    "ShowFadingOut", "MenuOpen",    "SessionEnding",    "Ending"};
+    "ShowFadingOut", "MenuOpen",    "SessionEnding",    "SessionEnded",
+    "Ending"};
 const char* const kEventNames[kEvents] = {
     "Press",         "TrayMenuPress",   "TrayOtherPress", "Exit",          "Close",
-    "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "Quit",
-    "SecondStart",   "NewTaskbar",      "DisplayChange",  "Other"};
+    "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "SecondStart",
+    "NewTaskbar",    "DisplayChange",   "Other"};
 
 }  // namespace
 
@@ -74,8 +78,6 @@ ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam) {
         return ShellEvent::QueryEndSession;
     case WM_ENDSESSION:
         return wParam ? ShellEvent::SessionEnds : ShellEvent::SessionGoesOn;
-    case WM_QUIT:
-        return ShellEvent::Quit;
     case WM_REFRESHTRAY:
         return ShellEvent::SecondStart;
     case WM_DISPLAYCHANGE:
@@ -95,7 +97,11 @@ Reaction ReactionTo(SwitchPhase phase, ShellEvent event) {
 
 bool EndsTheProgram(ShellEvent event) {
     return event == ShellEvent::Exit || event == ShellEvent::Close ||
-           event == ShellEvent::SessionEnds || event == ShellEvent::Quit;
+           event == ShellEvent::SessionEnds;
+}
+
+bool EndsTheSession(SwitchPhase phase) {
+    return phase == SwitchPhase::SessionEnding || phase == SwitchPhase::SessionEnded;
 }
 
 bool GivesWayToAnEnd(ShellEvent event) {

@@ -23,9 +23,13 @@ enum class ShellEvent {
     Count
 };
 
+// WM_QUIT never reaches a window procedure: the message loop takes it, once the phase is over.
 enum class Reaction {
     Handle,  // as at rest, now
-    Wait,    // kept, and handed over in order once the switch or the menu is over
+    // As at rest, unless an end waits in the queue behind it (taskkill's close after a flood of
+    // presses): then dropped, so that the end comes at once.
+    HandleUnlessAnEndIsQueued,
+    Wait,  // kept, and handed over in order once the switch or the menu is over
     // Kept once: a second of its kind is dropped, so at most one menu opens after a switch.
     WaitOnce,
     Drop,
@@ -45,6 +49,8 @@ ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam);
 Reaction ReactionTo(SwitchPhase phase, ShellEvent event);
 // An end that waits drops what would only delay it: presses, menus and the dialog.
 bool EndsTheProgram(ShellEvent event);
+// The session's end is over for good once it has begun: nothing comes back to rest after it.
+bool EndsTheSession(SwitchPhase phase);
 bool GivesWayToAnEnd(ShellEvent event);
 const char* PhaseName(SwitchPhase phase);
 const char* EventName(ShellEvent event);

@@ -18,6 +18,7 @@ enum class SwitchPhase {
     ShowFadingOut,
     MenuOpen,       // the tray menu runs a loop of its own
     SessionEnding,  // the session ends: what is hidden is asked back, the program stays
+    SessionEnded,   // for good: Windows may end the process at any moment, nothing is switched
     Ending,         // the main window is destroyed: what is hidden is asked back
     Count
 };

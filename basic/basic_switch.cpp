@@ -17,13 +17,16 @@ void ToggleSlideShow() {
     // One on another desktop is not on screen: hiding it would change nothing the audience
     // sees, and the presenter's next press would pull the other desktop forward.
     if (!platform::IsWindow(slideShow) || IsOnAnotherDesktop(slideShow)) return;
+    // Known from here on: a session that ends meanwhile asks it back.
+    g_switchingWindow = slideShow;
     // A busy program is left alone; one that goes busy after its answer is asked without
     // waiting, and carries the commands out when it wakes.
-    if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) return;
+    if (!platform::AnswersWithin(slideShow, kAnswerTimeoutMs)) {
+        g_switchingWindow = nullptr;
+        return;
+    }
     MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
                               platform::ShowWindowAsync);
-
-    g_switchingWindow = slideShow;
     bool shown = IsShownOnScreen(slideShow);
     // An end that came while the program was asked calls the switch off.
     if (!MoveSwitchTo(shown ? SwitchPhase::HideAsked : SwitchPhase::ShowAsked)) {

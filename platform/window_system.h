@@ -124,4 +124,10 @@ bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
 // same rights or fewer, for a window that has gone, and where the system has no integrity levels.
 bool RunsWithMoreRights(HWND window);
 
+// The program's own queue, where the system posts presses and an installer's close.
+// Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`.
+bool EndIsQueued(HWND window, WORD exitCommand);
+// Takes every `message` for the window out of the queue; a quit met on the way stays.
+void DropQueuedMessages(HWND window, UINT message);
+
 }  // namespace platform

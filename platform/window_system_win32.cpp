@@ -301,10 +301,18 @@ void TrackMenu(HWND owner, HMENU menu) {
 
 void CloseMenus() { ::EndMenu(); }
 
+// PeekMessage hands out WM_QUIT whatever its filter asks for: it goes back for the loop.
+static bool IsQuitPutBack(const MSG& message) {
+    if (message.message != WM_QUIT) return false;
+    ::PostQuitMessage(static_cast<int>(message.wParam));
+    return true;
+}
+
 int TakeTypedKeys(MSG* keys, int capacity) {
     int count = 0;
     while (count < capacity &&
            ::PeekMessageW(&keys[count], nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE)) {
+        if (IsQuitPutBack(keys[count])) break;
         ++count;
     }
     return count;
@@ -426,6 +434,26 @@ bool RunsWithMoreRights(HWND window) {
     ::CloseHandle(process);
     if (read != RightsRead::Read) return read == RightsRead::Refused;
     return theirs.integrity > ours.integrity || (theirs.elevated && !ours.elevated);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool EndIsQueued(HWND window, WORD exitCommand) {
+    MSG message;
+    // A quit comes out of any of these peeks, and is an end too.
+    if (::PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return true;
+    if (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return true;
+    return ::PeekMessageW(&message, window, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
+           (message.message == WM_QUIT || LOWORD(message.wParam) == exitCommand);
+}
+
+void DropQueuedMessages(HWND window, UINT message) {
+    MSG taken;
+    while (::PeekMessageW(&taken, window, message, message, PM_REMOVE)) {
+        if (IsQuitPutBack(taken)) return;
+    }
 }
 
 }  // namespace platform

@@ -184,7 +184,8 @@ TEST_F(FullScreenTest, ExitAndTheEndOfTheSessionShowAHiddenWindowAlsoAfterAResta
                 PostMessageW(main_, WM_CLOSE, 0, 0);
                 EXPECT_EQ(WaitForExit(veilcast_), 0u);
             }
-            EXPECT_TRUE(Shown());
+            // Asked without waiting on its program, which shows it as soon as it runs.
+            EXPECT_TRUE(WaitUntil([&] { return Shown(); }, 2000));
             EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window_; }, 2000));
             EXPECT_FALSE(Remembered());
             Kill(veilcast_);

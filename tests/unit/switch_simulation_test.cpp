@@ -50,7 +50,10 @@ enum class Injected {
     NewTaskbar,
     DisplayChange,
     KeyTyped,
-    PressesThenClose
+    PressesThenClose,
+    PressThenSessionEnds,
+    PostedPressAndSessionEnds,
+    PostedPressesThenPostedClose
 };
 
 struct Moment {
@@ -96,14 +99,24 @@ const char* const kProgramNames[] = {"idle",
 static_assert(sizeof(kProgramNames) / sizeof(kProgramNames[0]) ==
                   sizeof(kPrograms) / sizeof(kPrograms[0]),
               "a name for each program");
-const Injected kInjected[] = {Injected::Press,           Injected::TrayMenuPress,
-                              Injected::TrayOtherPress,  Injected::Exit,
-                              Injected::Close,           Injected::Configuration,
-                              Injected::QueryEndSession, Injected::SessionEnds,
-                              Injected::SessionGoesOn,   Injected::Quit,
-                              Injected::SecondStart,     Injected::NewTaskbar,
-                              Injected::DisplayChange,   Injected::KeyTyped,
-                              Injected::PressesThenClose};
+const Injected kInjected[] = {Injected::Press,
+                              Injected::TrayMenuPress,
+                              Injected::TrayOtherPress,
+                              Injected::Exit,
+                              Injected::Close,
+                              Injected::Configuration,
+                              Injected::QueryEndSession,
+                              Injected::SessionEnds,
+                              Injected::SessionGoesOn,
+                              Injected::Quit,
+                              Injected::SecondStart,
+                              Injected::NewTaskbar,
+                              Injected::DisplayChange,
+                              Injected::KeyTyped,
+                              Injected::PressesThenClose,
+                              Injected::PressThenSessionEnds,
+                              Injected::PostedPressAndSessionEnds,
+                              Injected::PostedPressesThenPostedClose};
 const char* const kInjectedNames[] = {"press",
                                       "three tray right-presses",
                                       "tray left-press",
@@ -118,7 +131,10 @@ const char* const kInjectedNames[] = {"press",
                                       "a new taskbar",
                                       "a display change",
                                       "Page Down typed",
-                                      "three presses and a WM_CLOSE"};
+                                      "three presses and a WM_CLOSE",
+                                      "a press, then the session's end",
+                                      "a posted press and the session's end",
+                                      "three posted presses and a posted WM_CLOSE"};
 static_assert(sizeof(kInjectedNames) / sizeof(kInjectedNames[0]) ==
                   sizeof(kInjected) / sizeof(kInjected[0]),
               "a name for each event");
@@ -241,7 +257,9 @@ public:
                         (injected_ == Injected::Exit || injected_ == Injected::Close ||
                          injected_ == Injected::Quit || injected_ == Injected::PressesThenClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
-                            (WasInjected() && injected_ == Injected::SessionEnds);
+                            (WasInjected() && (injected_ == Injected::SessionEnds ||
+                                               injected_ == Injected::PressThenSessionEnds ||
+                                               injected_ == Injected::PostedPressAndSessionEnds));
         rule(!endAsked || !alive, "the program still runs after an end was asked");
         bool anyEnd = endAsked || sessionEnded;
         size_t endFrom = moment_.trigger == Trigger::SessionEnd ? start_ : injectedAt_;
@@ -257,7 +275,7 @@ public:
         size_t menus = Count("TrackMenu(", start_);
         size_t first = moment_.trigger == Trigger::TrayMenu ? 1 : 0;
         rule(menus <= first + 1, "more than one tray menu opened");
-        bool endInjected = endAsked || (WasInjected() && injected_ == Injected::SessionEnds);
+        bool endInjected = endAsked || (WasInjected() && sessionEnded);
         rule(!endInjected || Count("TrackMenu(", injectedAt_) == 0,
              "a tray menu opened after an end was asked");
         rule(!endInjected || Count("DialogOpened", injectedAt_) == 0,
@@ -265,7 +283,8 @@ public:
         bool closesTheMenu = injected_ == Injected::Press || injected_ == Injected::Exit ||
                              injected_ == Injected::Close || injected_ == Injected::SessionEnds ||
                              injected_ == Injected::Configuration ||
-                             injected_ == Injected::PressesThenClose;
+                             injected_ == Injected::PressesThenClose ||
+                             injected_ == Injected::PressThenSessionEnds;
         rule(moment_.trigger != Trigger::TrayMenu || !WasInjected() || !closesTheMenu ||
                  Count("CloseMenus()", injectedAt_) >= 1,
              "the open menu did not give way");
@@ -471,6 +490,19 @@ private:
             break;
         case Injected::DisplayChange:
             SendMessageW(main, WM_DISPLAYCHANGE, 32, MAKELPARAM(1024, 768));
+            break;
+        case Injected::PressThenSessionEnds:
+            SendMessageW(main, WM_HOTKEY, 0, 0);
+            EndTheSession(TRUE);
+            break;
+        // As the system delivers presses: posted, taken by the message loop after the switch.
+        case Injected::PostedPressAndSessionEnds:
+            PostMessageW(main, WM_HOTKEY, 0, 0);
+            EndTheSession(TRUE);
+            break;
+        case Injected::PostedPressesThenPostedClose:
+            for (int i = 0; i < 3; ++i) PostMessageW(main, WM_HOTKEY, 0, 0);
+            PostMessageW(main, WM_CLOSE, 0, 0);
             break;
         case Injected::PressesThenClose:
             // A flood, and an installer behind it.
