@@ -121,5 +121,82 @@ TEST_F(SwitchEventsTest, ACloseWhileTheMenuIsOpenClosesItAndEnds) {
     EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 2000));
 }
 
+// Presses as the system delivers them, posted, during one hide, and taskkill's close posted
+// behind them: the close does not wait for a switch a press.
+TEST_F(SwitchEventsTest, PostedPressesThenAPostedCloseEndRightAfterTheSwitch) {
+    Press();
+    Sleep(kIntoTheFadeMs);
+    for (int i = 0; i < 5; ++i) Press();
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    DWORD closedAt = GetTickCount();
+    EXPECT_EQ(WaitForExit(veilcast_, 20000), 0u);
+    DWORD took = GetTickCount() - closedAt;
+    std::printf(
+        "[ FIGURE ] five posted presses and a posted close in one hide: ended %lu ms "
+        "after the close\n",
+        took);
+    EXPECT_LT(took, 3000u) << "the presses were switched before the close";
+    EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 2000));
+}
+
+const UINT kStandInHang = WM_APP + 1;  // the stand-in's thread sleeps for wParam ms
+
+// A log-off in the middle of a press, in both editions, with the process ended as soon as it
+// has answered WM_ENDSESSION, as Windows may: the slide show comes back and stays.
+class LogOffTest : public PresentationTest, public ::testing::WithParamInterface<const wchar_t*> {
+protected:
+    void SetUp() override {
+        PresentationTest::SetUp();
+        StartPresentation(kDeck);
+        veilcast_ = StartProgram(GetParam());
+    }
+    LPARAM Hotkey() const {
+        return lstrcmpW(GetParam(), L"VeilcastBasic.exe") == 0 ? MAKELPARAM(MOD_WIN, 'H')
+                                                               : kDefaultHotkeyParam;
+    }
+    void PressItsHotkey() { PostMessageW(main_, WM_HOTKEY, 0, Hotkey()); }
+    void EndTheSessionAndTheProcess() {
+        DWORD_PTR result = 0;
+        ASSERT_TRUE(SendMessageTimeoutW(main_, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF,
+                                        SMTO_NORMAL, 5000, &result));
+        ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
+                                        5000, &result));
+        Kill(veilcast_);
+    }
+    // Shown within `timeoutMs`, and still shown a second later.
+    bool ShownForGood(DWORD timeoutMs) {
+        if (!WaitUntil([&] { return SlideShown(); }, timeoutMs)) return false;
+        return !WaitUntil([&] { return !SlideShown(); }, 1000);
+    }
+};
+
+// A second press, posted while the first hide runs, and a log-off in the same switch: nothing
+// hides the slide show once the session's end has been answered.
+TEST_P(LogOffTest, APostedPressAndALogOffInOneHide) {
+    PressItsHotkey();
+    Sleep(100);
+    PressItsHotkey();
+    Sleep(200);
+    EndTheSessionAndTheProcess();
+    EXPECT_TRUE(ShownForGood(2000));
+}
+
+// A show press that waits on a program gone busy: the log-off asks the slide show back before
+// it is answered, and the program shows it once it wakes.
+TEST_P(LogOffTest, ALogOffWhileAShowWaitsOnABusyProgram) {
+    PressItsHotkey();
+    ASSERT_TRUE(WaitUntil([&] { return !SlideShown(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); }, 5000));
+    PostMessageW(slide_, kStandInHang, 3000, 0);
+    Sleep(100);
+    PressItsHotkey();
+    Sleep(200);
+    EndTheSessionAndTheProcess();
+    EXPECT_TRUE(ShownForGood(6000)) << "the slide show was left hidden by the session's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, LogOffTest,
+                         ::testing::Values(L"Veilcast.exe", L"VeilcastBasic.exe"));
+
 }  // namespace
 }  // namespace e2e
