@@ -437,6 +437,8 @@ private:
         if (ending && fake::At(show_).exists && !VisibleOnceItRuns(fake::At(show_))) {
             broken_.push_back("the slide show would stay hidden if the process ended now");
         }
+        // The presenter presses once more while Windows logs off.
+        if (ending) PostMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     }
 
     void AtAWait(const std::string&) {
