@@ -1,5 +1,6 @@
 #include "app/app_state.h"
 #include "app/deferred_messages.h"
+#include "app/resource.h"
 #include "platform/window_system.h"
 #include "switching/hidden_window_record.h"
 #include "switching/monitors.h"
@@ -158,6 +159,8 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
     // The program or the session ended while the slide show was asked: nothing is switched.
     if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
+    // So does one posted meanwhile (taskkill's close, a quit), which no wait lets in.
+    if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
     MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);

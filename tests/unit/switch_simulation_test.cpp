@@ -255,7 +255,8 @@ public:
         bool alive = IsWindow(g_mainWindow) != FALSE;
         bool endAsked = WasInjected() &&
                         (injected_ == Injected::Exit || injected_ == Injected::Close ||
-                         injected_ == Injected::Quit || injected_ == Injected::PressesThenClose);
+                         injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
+                         injected_ == Injected::PostedPressesThenPostedClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
                             (WasInjected() && (injected_ == Injected::SessionEnds ||
                                                injected_ == Injected::PressThenSessionEnds ||
@@ -263,9 +264,7 @@ public:
         rule(!endAsked || !alive, "the program still runs after an end was asked");
         bool anyEnd = endAsked || sessionEnded;
         size_t endFrom = moment_.trigger == Trigger::SessionEnd ? start_ : injectedAt_;
-        // A quit waits in the queue, unseen, while the switch it came in goes on.
-        size_t runningOn = Injected::Quit == injected_ && moment_.phase == SwitchPhase::Starting;
-        rule(!anyEnd || Count("RaiseTimerResolution()", endFrom) <= runningOn,
+        rule(!anyEnd || Count("RaiseTimerResolution()", endFrom) == 0,
              "a switch ran after an end was asked");
         // Windows may end the process at any moment once the session's end was answered.
         rule(!sessionEnded || Count("ShowWindowAsync(show,0)", endFrom) == 0,
