@@ -105,11 +105,6 @@ void EndPhaseAndReplay(HWND window, WNDPROC procedure) {
     // Windows may end the process at any moment once the session's end has been answered.
     g_switchPhase = sessionEnded ? SwitchPhase::SessionEnded : SwitchPhase::Idle;
     g_switchingWindow = nullptr;
-    // Presses the system posted meanwhile would come before the end, each a whole switch.
-    if (endWaits) {
-        platform::DropQueuedMessages(window, WM_HOTKEY);
-        platform::DropQueuedMessages(window, WM_TRAYNOTIFY);
-    }
     // Taken out first: a replayed press runs a switch of its own, which keeps messages anew.
     DeferredMessage waiting[kDeferredCapacity];
     int count = g_deferredCount;

@@ -14,7 +14,8 @@ SwitchPhase CurrentPhase();
 bool MoveSwitchTo(SwitchPhase next);
 // Back at rest (or, once the session has ended, never again at rest): each message that waited
 // is handed to `procedure`, in the order they came, for as long as the window exists; an end
-// that waited drops what would only delay it, the presses still in the queue too.
+// that waited drops what would only delay it. Presses the system posted meanwhile come after
+// it, to a window that has gone or to a session that has ended.
 void EndPhaseAndReplay(HWND window, WNDPROC procedure);
 // Consults the table for the message in the current phase and does what it says; true when
 // the message is not to be handled now (`answer` is then what to return).

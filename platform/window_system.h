@@ -127,7 +127,5 @@ bool RunsWithMoreRights(HWND window);
 // The program's own queue, where the system posts presses and an installer's close.
 // Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`.
 bool EndIsQueued(HWND window, WORD exitCommand);
-// Takes every `message` for the window out of the queue; a quit met on the way stays.
-void DropQueuedMessages(HWND window, UINT message);
 
 }  // namespace platform

@@ -449,11 +449,4 @@ bool EndIsQueued(HWND window, WORD exitCommand) {
            (message.message == WM_QUIT || LOWORD(message.wParam) == exitCommand);
 }
 
-void DropQueuedMessages(HWND window, UINT message) {
-    MSG taken;
-    while (::PeekMessageW(&taken, window, message, message, PM_REMOVE)) {
-        if (IsQuitPutBack(taken)) return;
-    }
-}
-
 }  // namespace platform

@@ -47,8 +47,7 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
                                 "MonitorFromRect",   "MonitorFromWindow",
-                                "TakeTypedKeys",     "EndIsQueued",
-                                "DropQueuedMessages"};
+                                "TakeTypedKeys",     "EndIsQueued"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
@@ -778,17 +777,6 @@ bool EndIsQueued(HWND handle, WORD exitCommand) {
     if (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return true;
     return ::PeekMessageW(&message, handle, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
            (message.message == WM_QUIT || LOWORD(message.wParam) == exitCommand);
-}
-
-void DropQueuedMessages(HWND handle, UINT message) {
-    fake::Log("DropQueuedMessages(" + std::to_string(message) + ")");
-    if (!::IsWindow(handle)) return;
-    MSG taken;
-    while (::PeekMessageW(&taken, handle, message, message, PM_REMOVE)) {
-        if (taken.message != WM_QUIT) continue;
-        ::PostQuitMessage(static_cast<int>(taken.wParam));
-        return;
-    }
 }
 
 }  // namespace platform

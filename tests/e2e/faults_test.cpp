@@ -789,8 +789,17 @@ void FaultsTest::SessionEndsWhileHidden() {
         EXPECT_NE(mayEnd, 0u);
         ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
                                         5000, &mayEnd));
-        EXPECT_TRUE(SlideShown()) << "the slide show stays hidden after the session";
+        EXPECT_TRUE(WaitUntil([&] { return SlideShown(); }, 2000))
+            << "the slide show stays hidden after the session";
+        // Windows may end the process at any moment now: a press hides nothing any more.
+        bool basic = lstrcmpW(program, L"VeilcastBasic.exe") == 0;
+        PostMessageW(main_, WM_HOTKEY, 0, basic ? MAKELPARAM(MOD_WIN, 'H') : kDefaultHotkeyParam);
+        EXPECT_FALSE(WaitUntil([&] { return !SlideShown(); }, 1500))
+            << "a press after the session's end hid the slide show";
     }
+    // The copy whose session ended is done with; the check that follows gets a new one.
+    EndVeilcast();
+    StartVeilcast();
 }
 
 // --- Presses and ends that come close together -----------------------------------------------
