@@ -24,10 +24,10 @@ constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
 // only what other threads send; what it keeps waits for its end, so that nothing stops it
 // half-way and no menu or dialog runs inside it. An end comes before anything that would delay
 // it: one that comes before the hide was asked calls the switch off, and a press at rest gives
-// way to an end queued behind it. The session's end may be
-// the last thing the program does: whatever is hidden is asked back before it returns.
+// way to an end queued behind it. The session's end may be the last thing the program does:
+// whatever is hidden is asked back before it returns.
 // clang-format off
-constexpr Reaction kTable[kPhases][kEvents] = {
+constexpr Reaction kTable[][kEvents] = {
     //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Second Taskbar Display Other
     /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H, H, H, H},
     /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, H},
@@ -49,16 +49,21 @@ constexpr Reaction kTable[kPhases][kEvents] = {
 };
 // clang-format on
 
-const char* const kPhaseNames[kPhases] = {
+const char* const kPhaseNames[] = {
     "Idle",          "Starting",    "CalledOff",        "HideFadingIn",
     "HideAsked",     "HideWaiting", "HideLastQuestion", "HideFadingOut",
     "ShowFadingIn",  "ShowAsked",   "ShowWaiting",      "ShowLastQuestion",
     "ShowFadingOut", "MenuOpen",    "SessionEnding",    "SessionEnded",
     "Ending"};
-const char* const kEventNames[kEvents] = {
+const char* const kEventNames[] = {
     "Press",         "TrayMenuPress",   "TrayOtherPress", "Exit",          "Close",
     "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "SecondStart",
     "NewTaskbar",    "DisplayChange",   "Other"};
+// The names follow the enumerations, and the table has a row for every phase: a phase or an
+// event added in one place only does not build. (A short row would be filled with Handle.)
+static_assert(sizeof(kPhaseNames) / sizeof(kPhaseNames[0]) == kPhases, "a name a phase");
+static_assert(sizeof(kEventNames) / sizeof(kEventNames[0]) == kEvents, "a name an event");
+static_assert(sizeof(kTable) / sizeof(kTable[0]) == kPhases, "a row a phase");
 
 }  // namespace
 

@@ -15,7 +15,6 @@ enum class ShellEvent {
     QueryEndSession,
     SessionEnds,    // WM_ENDSESSION(TRUE): the process may end as soon as it returns
     SessionGoesOn,  // WM_ENDSESSION(FALSE)
-    Quit,           // WM_QUIT from outside; the message loop takes it
     SecondStart,    // WM_REFRESHTRAY
     NewTaskbar,     // "TaskbarCreated"
     DisplayChange,
