@@ -437,16 +437,3 @@ bool RunsWithMoreRights(HWND window) {
 }
 
 }  // namespace platform
-
-namespace platform {
-
-bool EndIsQueued(HWND window, WORD exitCommand) {
-    MSG message;
-    // A quit comes out of any of these peeks, and is an end too.
-    if (::PeekMessageW(&message, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return true;
-    if (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return true;
-    return ::PeekMessageW(&message, window, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
-           (message.message == WM_QUIT || LOWORD(message.wParam) == exitCommand);
-}
-
-}  // namespace platform

@@ -47,7 +47,7 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
                                 "MonitorFromRect",   "MonitorFromWindow",
-                                "TakeTypedKeys",     "EndIsQueued"};
+                                "TakeTypedKeys"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
@@ -761,22 +761,6 @@ namespace platform {
 bool RunsWithMoreRights(HWND handle) {
     fake::Window* window = fake::Enter("RunsWithMoreRights", handle);
     return window && (window->moreRights || window->processRefused);
-}
-
-}  // namespace platform
-
-// The program's own queue: a real window of the test's (AdoptMainWindow) has a real one, which
-// the simulation posts to as the system does; the scripted main window has none.
-namespace platform {
-
-bool EndIsQueued(HWND handle, WORD exitCommand) {
-    fake::Log("EndIsQueued()");
-    if (!::IsWindow(handle)) return false;
-    MSG message;
-    if (::PeekMessageW(&message, handle, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) return true;
-    if (::PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE)) return true;
-    return ::PeekMessageW(&message, handle, WM_COMMAND, WM_COMMAND, PM_NOREMOVE) &&
-           (message.message == WM_QUIT || LOWORD(message.wParam) == exitCommand);
 }
 
 }  // namespace platform
