@@ -1,16 +1,15 @@
 #!/usr/bin/env python3
 """Draws the program icon, a screen whose curtains are closing, into veilcast.ico.
 
-Eight images: 256 px as PNG, then 128, 64, 48, 32, 24, 20 and 16 px as 32-bit bitmaps with an
-AND mask; 20 px is the tray's size at 125 %. Only the standard library is used, and the same
-script always writes the same bytes. Run it again after changing the picture:
+Seven images: 256 px as PNG, then 128, 64, 48, 32, 24 and 16 px as 32-bit bitmaps with an
+AND mask. Only the standard library is used, and the same script always writes the same bytes. Run it again after changing the picture:
     python3 app/icon/make_icon.py app/icon/veilcast.ico
 """
 import struct
 import sys
 import zlib
 
-SIZES = [256, 128, 64, 48, 32, 24, 20, 16]
+SIZES = [256, 128, 64, 48, 32, 24, 16]
 SAMPLES = 4  # per axis, for smooth edges
 
 FRAME = (52, 58, 70)

@@ -107,7 +107,7 @@ struct Reader {
 const Inventory kFullInventory = {
     {L"3/1", {kJapanese}},    {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}},
     {L"3/4", {kJapanese}},    {L"3/5", {kJapanese}}, {L"3/6", {kJapanese}},
-    {L"3/7", {kJapanese}},    {L"3/8", {kJapanese}},  // icons
+    {L"3/7", {kJapanese}},                            // icons
     {L"4/109", {kJapanese}},                          // menu
     {L"5/129", {kJapanese}},                          // dialog
     {L"6/7", {kJapanese}},                            // strings 96-111
@@ -149,18 +149,18 @@ TEST(Resources, StringTableHoldsTitleAndClassAlone) {
     }
 }
 
-// 20 px is the tray's size at 125 %, 24 and 32 px at 150 and 200 %.
-TEST(Resources, IconGroupHasTheEightImagesInOrderAndBothProgramsShareThem) {
+// The tray's sizes between them (20 px at 125 %) are scaled down from the next larger image.
+TEST(Resources, IconGroupHasTheSevenImagesInOrderAndBothProgramsShareThem) {
     Module veilcast(L"Veilcast.exe"), basic(L"VeilcastBasic.exe");
     Bytes group = Resource(veilcast.handle, RT_GROUP_ICON, 107, kJapanese);
-    ASSERT_EQ(group.size(), 6u + 8 * 14);
+    ASSERT_EQ(group.size(), 6u + 7 * 14);
     EXPECT_EQ(group, Resource(basic.handle, RT_GROUP_ICON, 107, kJapanese));
     Reader reader{group};
     EXPECT_EQ(reader.Word(), 0);
     EXPECT_EQ(reader.Word(), 1);
-    EXPECT_EQ(reader.Word(), 8);
-    const int sizes[] = {256, 128, 64, 48, 32, 24, 20, 16};
-    for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(reader.Word(), 7);
+    const int sizes[] = {256, 128, 64, 48, 32, 24, 16};
+    for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(sizes[i]);
         int entered = sizes[i] == 256 ? 0 : sizes[i];
         EXPECT_EQ(group[reader.at], entered);
