@@ -22,16 +22,22 @@ echo 'extern char __libc_single_threaded;' >"$host/include/sys/single_threaded.h
 grep -qx " $host/include" "$host/search.log" ||
   { cat "$host/search.log"; echo "clang-build: clang does not search $host/include as the host's" >&2; exit 1; }
 
-# Of several GCC versions the newest (by version, 10 after 9).
+# Of several GCC versions the newest (by version, 10 after 9) of the thread model asked for.
 runtimes=$build.runtimes
-rm -rf "$runtimes" && mkdir -p "$runtimes"/{9-posix,10-posix,12-win32}
+rm -rf "$runtimes" && mkdir -p "$runtimes"/{9-posix,10-posix,12-win32,9-win32}
 cat >"$runtimes/pick.cmake" <<PICK
 include("$root/cmake/clang-mingw-i686.cmake")
 message("\${veilcast_gcc_runtime}")
 PICK
-picked=$(cmake -DVEILCAST_MINGW_GCC_LIB="$runtimes" -P "$runtimes/pick.cmake" 2>&1)
-[ "$picked" = "$runtimes/10-posix" ] ||
-  { echo "clang-build: of 9-posix, 10-posix and 12-win32 the toolchain took: $picked" >&2; exit 1; }
+for threads in posix:10-posix win32:12-win32; do
+  picked=$(cmake -DVEILCAST_MINGW_GCC_LIB="$runtimes" -DVEILCAST_THREADS="${threads%%:*}" \
+    -P "$runtimes/pick.cmake" 2>&1)
+  [ "$picked" = "$runtimes/${threads#*:}" ] || {
+    echo "clang-build: of 9-posix, 10-posix, 9-win32 and 12-win32 the toolchain took for" \
+      "${threads%%:*}: $picked" >&2
+    exit 1
+  }
+done
 
 # A build folder configured with another clang is made again with the stand-in's.
 uses_host() { grep -qxF "set(CMAKE_CXX_COMPILER \"$host/bin/clang++\")" "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake; }

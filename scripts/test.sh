@@ -42,7 +42,9 @@ cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmak
 cmake --build "$build" -j"$(nproc)"
 
 # The second compiler, as on a machine whose /usr/include has glibc's sys/single_threaded.h.
-bash "$root/scripts/clang-build.sh" "$build.clang" Veilcast VeilcastBasic unit_tests
+bash "$root/scripts/clang-build.sh" "$build.clang" Veilcast VeilcastBasic VeilcastSetup unit_tests
+/usr/bin/python3 "$root/tests/imports/check_imports.py" i686-w64-mingw32-g++-posix \
+  "$build.clang/bin/Veilcast.exe" "$build.clang/bin/VeilcastBasic.exe"
 
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.
