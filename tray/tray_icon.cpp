@@ -6,9 +6,38 @@
 #include "tray/tray.h"
 #include "tray/tray_texts.h"
 
+#include <versionhelpers.h>
+
 int g_trayRetriesLeft = 0;
 HICON g_trayIcon = nullptr;
 int g_trayIconSize = 0;
+
+using ScaledIconLoader = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, int, HICON*);
+
+// LoadIconWithScaleDown (comctl32 6, Windows 6.0 on) makes a size the icon lacks (20 px at
+// 125 %) from the next larger image; LoadImageW stretches the nearest one, blurred. Taken at
+// run time: Basic also starts on Windows 5.0, and MinGW-w64's comctl32 library lacks it. The
+// manifest's dependency makes the bare name the side-by-side comctl32 6, found before any
+// folder; Windows before 6.0 keeps the plain load (Windows 5.0 would look beside the program).
+static ScaledIconLoader FindScaledIconLoader() {
+    if (!IsWindowsVistaOrGreater()) return nullptr;
+    HMODULE controls = LoadLibraryW(L"comctl32.dll");
+    if (!controls) return nullptr;
+    // Through the generic function type, which converts to any other without a warning.
+    return reinterpret_cast<ScaledIconLoader>(
+        reinterpret_cast<void (*)()>(GetProcAddress(controls, "LoadIconWithScaleDown")));
+}
+
+static HICON LoadIconAtSize(int size) {
+    static ScaledIconLoader scaledLoader = FindScaledIconLoader();
+    HICON icon = nullptr;
+    if (scaledLoader &&
+        SUCCEEDED(scaledLoader(g_instance, MAKEINTRESOURCEW(IDI_APP), size, size, &icon))) {
+        return icon;
+    }
+    return static_cast<HICON>(
+        LoadImageW(g_instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
+}
 
 // The image at the size the shell draws now: one it has to stretch is blurred above 100 %.
 // Not a shared image: the system may hand one out at the size first asked for, whatever the
@@ -18,8 +47,7 @@ static HICON TrayIconAtSystemScale(HICON* replaced) {
     *replaced = nullptr;
     int size = SmallIconSizeAt(platform::SystemDpi());
     if (g_trayIcon && size == g_trayIconSize) return g_trayIcon;
-    HICON icon = static_cast<HICON>(
-        LoadImageW(g_instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, size, size, 0));
+    HICON icon = LoadIconAtSize(size);
     if (!icon) return g_trayIcon;  // the one before, if any, rather than none
     *replaced = g_trayIcon;
     g_trayIcon = icon;

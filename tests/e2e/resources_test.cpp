@@ -105,15 +105,14 @@ struct Reader {
 };
 
 const Inventory kFullInventory = {
-    {L"3/1", {kJapanese}},    {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}},
-    {L"3/4", {kJapanese}},    {L"3/5", {kJapanese}}, {L"3/6", {kJapanese}},
-    {L"3/7", {kJapanese}},                            // icons
-    {L"4/109", {kJapanese}},                          // menu
-    {L"5/129", {kJapanese}},                          // dialog
-    {L"6/7", {kJapanese}},                            // strings 96-111
-    {L"14/107", {kJapanese}},                         // icon group
-    {L"16/1", {kJapanese}},                           // version
-    {L"24/1", {kEnglishUs}},                          // manifest
+    {L"3/1", {kJapanese}},    {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}}, {L"3/4", {kJapanese}},
+    {L"3/5", {kJapanese}},    {L"3/6", {kJapanese}}, {L"3/7", {kJapanese}},  // icons
+    {L"4/109", {kJapanese}},                                                 // menu
+    {L"5/129", {kJapanese}},                                                 // dialog
+    {L"6/7", {kJapanese}},                                                   // strings 96-111
+    {L"14/107", {kJapanese}},                                                // icon group
+    {L"16/1", {kJapanese}},                                                  // version
+    {L"24/1", {kEnglishUs}},                                                 // manifest
 };
 
 TEST(Resources, VeilcastHoldsExactlyItsResourcesInTheirLanguages) {
@@ -389,7 +388,8 @@ TEST(Resources, VersionBlock) {
     EXPECT_EQ(strings, expected);
 }
 
-TEST(Resources, ManifestAsksForTheInvokersRightsAndNothingElse) {
+// The common controls 6 are the one dependency: the tray icon's scaled load lives there alone.
+TEST(Resources, ManifestAsksForTheInvokersRightsAndTheCommonControlsSix) {
     for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
         Module module(program);
         Bytes bytes = Resource(module.handle, RT_MANIFEST, 1, kEnglishUs);
@@ -397,7 +397,15 @@ TEST(Resources, ManifestAsksForTheInvokersRightsAndNothingElse) {
         EXPECT_NE(manifest.find("manifestVersion=\"1.0\""), std::string::npos) << program;
         EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos) << program;
         EXPECT_NE(manifest.find("uiAccess=\"false\""), std::string::npos) << program;
-        EXPECT_EQ(manifest.find("dependency"), std::string::npos) << program;
+        size_t dependency = manifest.find("<dependentAssembly>");
+        ASSERT_NE(dependency, std::string::npos) << program;
+        EXPECT_EQ(manifest.find("<dependentAssembly>", dependency + 1), std::string::npos)
+            << program;
+        for (const char* field :
+             {"name=\"Microsoft.Windows.Common-Controls\"", "version=\"6.0.0.0\"",
+              "processorArchitecture=\"x86\"", "publicKeyToken=\"6595b64144ccf1df\""}) {
+            EXPECT_NE(manifest.find(field, dependency), std::string::npos) << program << field;
+        }
         EXPECT_EQ(manifest.find("dpiAware"), std::string::npos) << program;
     }
 }

@@ -1,4 +1,4 @@
-// The size of the icon each program hands to the shell, with the display at 100 and 150 %.
+// The size of the icon each program hands to the shell, with the display at 100, 125 and 150 %.
 //
 // No shell lets another program read an icon back. Wine's Shell_NotifyIconW sends the icon's
 // image to the first top-level window of class "Shell_TrayWnd" as WM_COPYDATA, its width and
@@ -164,10 +164,9 @@ TEST_F(TrayIconSizeTest, BothProgramsHandTheShellTheIconAtTheSizeItDrawsAtTheDis
         const wchar_t* program;
         DWORD dpi;
         UINT size;
-    } cases[] = {{L"Veilcast.exe", 144, 24},
-                 {L"Veilcast.exe", 96, 16},
-                 {L"VeilcastBasic.exe", 144, 24},
-                 {L"VeilcastBasic.exe", 96, 16}};
+    } cases[] = {{L"Veilcast.exe", 144, 24},      {L"Veilcast.exe", 120, 20},
+                 {L"Veilcast.exe", 96, 16},       {L"VeilcastBasic.exe", 144, 24},
+                 {L"VeilcastBasic.exe", 120, 20}, {L"VeilcastBasic.exe", 96, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << std::string(c.program, c.program + lstrlenW(c.program))
                                         << " at " << c.dpi << " dpi");
