@@ -44,7 +44,8 @@ cmake --build "$build" -j"$(nproc)"
 # The second compiler, as on a machine whose /usr/include has glibc's sys/single_threaded.h.
 bash "$root/scripts/clang-build.sh" "$build.clang" Veilcast VeilcastBasic VeilcastSetup unit_tests
 /usr/bin/python3 "$root/tests/imports/check_imports.py" i686-w64-mingw32-g++-posix \
-  "$build.clang/bin/Veilcast.exe" "$build.clang/bin/VeilcastBasic.exe"
+  "$build.clang/bin/Veilcast.exe" "$build.clang/bin/VeilcastBasic.exe" \
+  "$build.clang/bin/VeilcastSetup.dll"
 
 # Every test runs inside one Wine virtual desktop: hiding a window is immediate there, and
 # its taskbar holds the notification area.
