@@ -21,8 +21,17 @@ static int CarryOut(HWND window, WPARAM command) {
     if (!platform::IsWindow(target.window)) {
         return command == kCommandShow ? kCommandDone : kCommandNoSlideShow;
     }
+    // Nothing to switch, but a program that is slower than the switch may still be carrying out
+    // the one before: what the command wants is asked once more, after it.
     bool shown = IsShownOnScreen(target.window);
-    if ((command == kCommandHide && !shown) || (command == kCommandShow && shown)) {
+    if (command == kCommandHide && !shown) {
+        if (!platform::IsWindowVisible(target.window)) {
+            platform::ShowWindowAsync(target.window, SW_HIDE);
+        }
+        return kCommandDone;
+    }
+    if (command == kCommandShow && shown) {
+        platform::ShowWindowAsync(target.window, SW_SHOWNA);
         return kCommandDone;
     }
     HWND slideShow = nullptr;
