@@ -9,8 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include "app/app_state.h"
+#include "doubles/fake_desktop.h"
 #include "settings/hotkey_setting.h"
 #include "settings/settings_path.h"
+#include "switching/hidden_window_record.h"
+#include "switching/slide_show.h"
 
 namespace {
 
@@ -129,6 +133,38 @@ TEST_F(PresenterSettingsTest, NeitherFileWritableLeavesTheChoiceUnsavedAndBothFi
     lock_ = INVALID_HANDLE_VALUE;
     EXPECT_FALSE(SaveHotkeySetting());
     EXPECT_EQ(Contents(beside_), kAdministrators);
+}
+
+// The record of a hidden full-screen window follows the choice's rule: where the file beside
+// the program cannot take it, the presenter's own file does, and a restarted program finds it
+// there.
+TEST_F(PresenterSettingsTest, AHiddenWindowsRecordGoesToThePresentersFileWhenTheFileBesideIsHeld) {
+    fake::Reset();
+    g_mainWindow = fake::MainWindow();
+    LoadFullScreenSettings();
+    HWND window = fake::AddWindow("browser", L"BrowserWindowClass", L"Deck - Browser", true,
+                                  RECT{0, 0, 1024, 768});
+    fake::At(window).style = WS_POPUP | WS_VISIBLE;
+    fake::SetForeground(window);
+    LockTheFileBeside();
+    ToggleSlideShow();
+    fake::RunEveryProgram();
+    EXPECT_FALSE(fake::At(window).visible);
+    EXPECT_STREQ(g_settingsPath, presenter_.c_str());
+    EXPECT_NE(Contents(presenter_).find("[HiddenWindow]"), std::string::npos);
+
+    LoadFullScreenSettings();
+    EXPECT_EQ(RememberedHiddenWindow(), window) << "a restarted program does not find the record";
+    ToggleSlideShow();
+    fake::RunEveryProgram();
+    EXPECT_TRUE(fake::At(window).visible);
+    EXPECT_EQ(Contents(presenter_).find("[HiddenWindow]"), std::string::npos);
+    CloseHandle(lock_);
+    lock_ = INVALID_HANDLE_VALUE;
+    EXPECT_EQ(Contents(beside_), kAdministrators);
+    ForgetHiddenWindow();
+    g_settingsPath[0] = L'\0';
+    LoadFullScreenSettings();
 }
 
 // What the presenter's file does not say, the administrator's does: a file that holds only a
