@@ -106,9 +106,9 @@ bool HandOver(HWND copy, WPARAM command, HWND reply, HANDLE startedCopy) {
     DWORD start = GetTickCount();
     for (;;) {
         DWORD_PTR answer = 0;
-        LRESULT sent = SendMessageTimeoutW(copy, WM_OUTSIDECOMMAND, command,
-                                           reinterpret_cast<LPARAM>(reply), SMTO_ABORTIFHUNG,
-                                           kCommandTakeTimeoutMs, &answer);
+        LRESULT sent =
+            SendMessageTimeoutW(copy, WM_OUTSIDECOMMAND, command, reinterpret_cast<LPARAM>(reply),
+                                SMTO_ABORTIFHUNG, kCommandTakeTimeoutMs, &answer);
         if (sent && answer == static_cast<DWORD_PTR>(kCommandTaken)) return true;
         bool stillStarting = startedCopy && sent &&
                              WaitForSingleObject(startedCopy, 0) == WAIT_TIMEOUT &&

@@ -56,8 +56,8 @@ static void AskTheSlideShowBack(bool evenIfShown) {
 bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
     ShellEvent event = EventOf(message, wParam, lParam);
     // A command's process is told that its command was taken, whenever it is carried out.
-    bool command = message == WM_OUTSIDECOMMAND &&
-                   (event == ShellEvent::Command || event == ShellEvent::Exit);
+    bool command =
+        message == WM_OUTSIDECOMMAND && (event == ShellEvent::Command || event == ShellEvent::Exit);
     *answer = command ? kCommandTaken : 0;
     switch (ReactionTo(g_switchPhase, event)) {
     case Reaction::Handle:

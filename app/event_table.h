@@ -18,7 +18,8 @@ enum class ShellEvent {
     SecondStart,    // WM_REFRESHTRAY
     NewTaskbar,     // "TaskbarCreated"
     DisplayChange,
-    Command,  // a toggle, hide or show from a command's process (its exit is Exit)
+    // A toggle, hide or show from a command's process (its exit is Exit).
+    Command,
     Other,  // everything else: as at rest
     Count
 };

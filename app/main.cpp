@@ -24,12 +24,13 @@ static WPARAM CommandOf(CommandLineSwitch given) {
     }
 }
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+// The line after the program's name, under the system's own name for it.
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR lpCmdLine, int) {
     LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
     LoadStringW(instance, IDS_CLASS, g_classNameText, kShellTextCapacity);
 
     // A switch is a command for the running copy (or one started for it), never a second start.
-    CommandLineSwitch given = ParseCommandLine(arguments);
+    CommandLineSwitch given = ParseCommandLine(lpCmdLine);
     switch (given) {
     case CommandLineSwitch::None:
         break;

@@ -98,8 +98,8 @@ static bool WriteHotkeyTo(const wchar_t* path, const void*) {
     StringCchPrintfW(codeText, ARRAYSIZE(codeText), L"%d", g_hotkeySetting.hotkeyCode);
     // Both keys are tried, as before; either failing loses the choice at the next start.
     bool codeWritten = WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, path);
-    bool nameWritten =
-        WritePrivateProfileStringW(kSection, kDisplayNameKey, g_hotkeySetting.hotkeyDisplayName, path);
+    bool nameWritten = WritePrivateProfileStringW(kSection, kDisplayNameKey,
+                                                  g_hotkeySetting.hotkeyDisplayName, path);
     return codeWritten && nameWritten;
 }
 

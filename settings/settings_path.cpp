@@ -23,8 +23,8 @@ static const wchar_t* FileNameOf(const wchar_t* path) {
     return name;
 }
 
-bool BuildPresenterSettingsPath(const wchar_t* appData, const wchar_t* besidePath,
-                                wchar_t* path, size_t capacity) {
+bool BuildPresenterSettingsPath(const wchar_t* appData, const wchar_t* besidePath, wchar_t* path,
+                                size_t capacity) {
     path[0] = L'\0';
     const wchar_t* name = FileNameOf(besidePath);
     if (appData[0] == L'\0' || name[0] == L'\0') return false;

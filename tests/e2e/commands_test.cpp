@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/resource.h"
 #include "common/message_box.h"
 #include "e2e/presentation_fixture.h"
 
@@ -41,8 +42,8 @@ struct CommandCase {
 TEST_F(CommandsTest, EachSwitchActsOnTheRunningCopyAndEndsWithItsCode) {
     StartBoth();
     const CommandCase cases[] = {
-        {L"/hide", 0, false},     {L"-HIDE", 0, false},   {L"/Show", 0, true},
-        {L"-show", 0, true},      {L"/TOGGLE", 0, false}, {L"-toggle", 0, true},
+        {L"/hide", 0, false},     {L"-HIDE", 0, false},    {L"/Show", 0, true},
+        {L"-show", 0, true},      {L"/TOGGLE", 0, false},  {L"-toggle", 0, true},
         {L"\"/hide\"", 0, false}, {L"  -sHoW  ", 0, true},
     };
     for (const CommandCase& c : cases) {
@@ -184,6 +185,37 @@ TEST_F(CommandsTest, AFloodOfCommandsEndsEachWithACodeAndTheCopyStillSwitches) {
     EXPECT_TRUE(SlideShown());
     EXPECT_EQ(Run(L"/hide"), 0u);
     EXPECT_FALSE(SlideShown());
+}
+
+// Configuration open: the command switches at once, and the dialog stays.
+TEST_F(CommandsTest, WithConfigurationOpenACommandSwitchesAndTheDialogStays) {
+    StartBoth();
+    HWND dialog = OpenConfigDialog();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(Run(L"/hide"), 0u);
+    EXPECT_FALSE(SlideShown());
+    EXPECT_TRUE(IsWindow(dialog));
+    EXPECT_EQ(Run(L"/show"), 0u);
+    EXPECT_TRUE(SlideShown());
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    ExpectStillRunning();
+}
+
+// A window of Veilcast's class whose program has stopped answering: the command does not wait
+// on it for more than a few seconds.
+TEST_F(CommandsTest, BesideACopyThatDoesNotAnswerACommandEndsWithTwoWithinSeconds) {
+    StartPresentation(L"\"VEILCAST|Veilcast|0,0,10,10|hidden\"");
+    HWND stuck = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (stuck = FindProcessWindow(L"VEILCAST", standIn_.id)); }));
+    CopyProgram(L"Veilcast.exe", folder_);
+    PostMessageW(stuck, WM_APP + 1, 8000, 0);
+    Sleep(200);
+    DWORD took = 0;
+    EXPECT_EQ(Run(L"/hide", &took), 2u);
+    EXPECT_LT(took, 6000u);
+    std::printf("[ FIGURE ] /hide beside a copy that does not answer: exit code after %lu ms\n",
+                took);
 }
 
 // Veilcast Basic takes no commands: a command beside it says it could not be done.

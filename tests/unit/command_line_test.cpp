@@ -43,7 +43,9 @@ const LineCase kLines[] = {
     {L"\"\"", S::Invalid},
     {L"\"/hide", S::Hide},  // an unclosed quote runs to the end, as the system reads it
     {L"\"/hide /show\"", S::Invalid},
-    {L"/h\x0130" L"de", S::Invalid},  // no letter outside A to Z folds into a switch
+    {L"/h\x0130"
+     L"de",
+     S::Invalid},  // no letter outside A to Z folds into a switch
     {L"/hide\x00A0", S::Invalid},
     // One switch alone.
     {L"/hide /show", S::Invalid},

@@ -294,12 +294,12 @@ public:
         };
         const fake::Window& show = fake::At(show_);
         bool alive = IsWindow(g_mainWindow) != FALSE;
-        bool endAsked = WasInjected() &&
-                        (injected_ == Injected::Exit || injected_ == Injected::Close ||
-                         injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
-                         injected_ == Injected::PostedPressesThenPostedClose ||
-                         injected_ == Injected::CommandExit ||
-                         injected_ == Injected::CommandThenClose);
+        bool endAsked =
+            WasInjected() &&
+            (injected_ == Injected::Exit || injected_ == Injected::Close ||
+             injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
+             injected_ == Injected::PostedPressesThenPostedClose ||
+             injected_ == Injected::CommandExit || injected_ == Injected::CommandThenClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
                             (WasInjected() && (injected_ == Injected::SessionEnds ||
                                                injected_ == Injected::PressThenSessionEnds ||

@@ -137,7 +137,8 @@ TEST_F(ElevatedStartTest, LetsTheShellsASecondStartsAndACommandsMessagesThrough)
               AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
                                  "RestoreDpiAwareness(unaware)", "RunsElevated()",
                                  filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
-                                 filter + "1027)", kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+                                 filter + "1027)", kRegisterDefault, "NotifyShell(delete)",
+                                 "NotifyShell(add)"}));
 }
 
 class NoThreadDpiStartTest : public TrayShellTest {
