@@ -1,6 +1,7 @@
 #include "app/deferred_messages.h"
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
 #include "app/event_table.h"
 #include "app/instance_ending.h"
 #include "app/resource.h"
@@ -34,7 +35,12 @@ static void Keep(UINT message, WPARAM wParam, LPARAM lParam) {
         g_deferredMessages[g_deferredCount++] = entry;
     } else if (EndsTheProgram(event)) {
         // A flood of presses must not crowd out the end of the program.
-        g_deferredMessages[kDeferredCapacity - 1] = entry;
+        DeferredMessage& last = g_deferredMessages[kDeferredCapacity - 1];
+        DeclineSwitchCommand(last.message, last.wParam, last.lParam);
+        last = entry;
+    } else {
+        // A command's process waits for its outcome: one that is not kept is told so.
+        DeclineSwitchCommand(message, wParam, lParam);
     }
 }
 
@@ -48,8 +54,12 @@ static void AskTheSlideShowBack(bool evenIfShown) {
 }
 
 bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
-    *answer = 0;
-    switch (ReactionTo(g_switchPhase, EventOf(message, wParam, lParam))) {
+    ShellEvent event = EventOf(message, wParam, lParam);
+    // A command's process is told that its command was taken, whenever it is carried out.
+    bool command =
+        message == WM_OUTSIDECOMMAND && (event == ShellEvent::Command || event == ShellEvent::Exit);
+    *answer = command ? kCommandTaken : 0;
+    switch (ReactionTo(g_switchPhase, event)) {
     case Reaction::Handle:
         return false;
     case Reaction::HandleUnlessAnEndIsQueued:
@@ -87,6 +97,9 @@ bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer
     case Reaction::AskBack:
         AskTheSlideShowBack(true);
         return true;
+    case Reaction::Decline:
+        DeclineSwitchCommand(message, wParam, lParam);
+        return true;
     }
     return false;
 }
@@ -110,9 +123,12 @@ void EndPhaseAndReplay(HWND window, WNDPROC procedure) {
     int count = g_deferredCount;
     for (int i = 0; i < count; ++i) waiting[i] = g_deferredMessages[i];
     g_deferredCount = 0;
-    for (int i = 0; i < count && IsWindow(window); ++i) {
+    for (int i = 0; i < count; ++i) {
         const DeferredMessage& entry = waiting[i];
-        if (endWaits && GivesWayToAnEnd(EventOf(entry.message, entry.wParam, entry.lParam))) {
+        // What is not carried out is still answered, when a command's process waits for it.
+        if (!IsWindow(window) ||
+            (endWaits && GivesWayToAnEnd(EventOf(entry.message, entry.wParam, entry.lParam)))) {
+            DeclineSwitchCommand(entry.message, entry.wParam, entry.lParam);
             continue;
         }
         procedure(window, entry.message, entry.wParam, entry.lParam);

@@ -1,6 +1,7 @@
 #include "app/event_table.h"
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
 #include "app/resource.h"
 
 namespace {
@@ -16,6 +17,7 @@ constexpr Reaction MH = Reaction::CloseMenuAndHandle;
 constexpr Reaction CO = Reaction::CallOffAndWait;
 constexpr Reaction AW = Reaction::AskBackAndWait;
 constexpr Reaction AB = Reaction::AskBack;
+constexpr Reaction DC = Reaction::Decline;
 
 constexpr int kEvents = static_cast<int>(ShellEvent::Count);
 constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
@@ -28,24 +30,24 @@ constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
 // whatever is hidden is asked back before it returns.
 // clang-format off
 constexpr Reaction kTable[][kEvents] = {
-    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Second Taskbar Display Other
-    /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H, H, H, H},
-    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, H},
-    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, H},
-    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, H},
-    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, H},
-    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, H, H, H, H},
-    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, H},
-    /* SessionEnded */  {D,  D,  H, H,  H,  D,  Y, D,  D, H, H, H, H},
-    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, H, H},
+    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Second Taskbar Display Command Other
+    /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H, H, H, H, H},
+    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, W, H},
+    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, DC, H},
+    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, W, H},
+    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
+    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, H, H, H, MW, H},
+    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, DC, H},
+    /* SessionEnded */  {D,  D,  H, H,  H,  D,  Y, D,  D, H, H, H, DC, H},
+    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, H, DC, H},
 };
 // clang-format on
 
@@ -58,7 +60,7 @@ const char* const kPhaseNames[] = {
 const char* const kEventNames[] = {
     "Press",         "TrayMenuPress",   "TrayOtherPress", "Exit",          "Close",
     "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "SecondStart",
-    "NewTaskbar",    "DisplayChange",   "Other"};
+    "NewTaskbar",    "DisplayChange",   "Command",        "Other"};
 // The names follow the enumerations, and the table has a row for every phase: a phase or an
 // event added in one place only does not build. (A short row would be filled with Handle.)
 static_assert(sizeof(kPhaseNames) / sizeof(kPhaseNames[0]) == kPhases, "a name a phase");
@@ -87,6 +89,11 @@ ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam) {
         return ShellEvent::SecondStart;
     case WM_DISPLAYCHANGE:
         return ShellEvent::DisplayChange;
+    case WM_OUTSIDECOMMAND:
+        // A command the program does not take, or does not know, is for the window procedure.
+        if (!g_takesOutsideCommands) return ShellEvent::Other;
+        if (wParam == kCommandExit) return ShellEvent::Exit;
+        return IsSwitchCommand(wParam) ? ShellEvent::Command : ShellEvent::Other;
     }
     // A registered number, so it cannot be a case label.
     if (message == WM_TASKBARCREATED) return ShellEvent::NewTaskbar;
@@ -111,7 +118,7 @@ bool EndsTheSession(SwitchPhase phase) {
 
 bool GivesWayToAnEnd(ShellEvent event) {
     return event == ShellEvent::Press || event == ShellEvent::TrayMenuPress ||
-           event == ShellEvent::Configuration;
+           event == ShellEvent::Configuration || event == ShellEvent::Command;
 }
 
 const char* PhaseName(SwitchPhase phase) {

@@ -18,6 +18,8 @@ enum class ShellEvent {
     SecondStart,    // WM_REFRESHTRAY
     NewTaskbar,     // "TaskbarCreated"
     DisplayChange,
+    // A toggle, hide or show from a command's process (its exit is Exit).
+    Command,
     Other,  // everything else: as at rest
     Count
 };
@@ -42,6 +44,9 @@ enum class Reaction {
     // is hidden, and the rest of the end comes after the switch.
     AskBackAndWait,
     AskBack,  // the same while the program ends: nothing comes after
+    // A command that cannot be carried out now (the program or the session ends): its process
+    // is told at once that it could not be done.
+    Decline,
 };
 
 ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
 #include "app/deferred_messages.h"
 #include "app/message_filter.h"
+#include "app/outside_command.h"
 #include "app/paint.h"
 #include "app/resource.h"
 #include "app/single_instance.h"
@@ -48,11 +50,14 @@ bool StartInstance(HINSTANCE instance) {
     // A top-most window over a whole monitor would otherwise count as a full-screen program for
     // the shell, which then hides the taskbar and holds notifications back.
     SetPropW(g_mainWindow, kNonRudeProperty, reinterpret_cast<HANDLE>(TRUE));
-    const UINT fromOutside[] = {WM_TASKBARCREATED, WM_REFRESHTRAY};
+    const UINT fromOutside[] = {WM_TASKBARCREATED, WM_REFRESHTRAY, WM_OUTSIDECOMMAND};
     LetThroughWhenElevated(g_mainWindow, fromOutside);
     RegisterConfiguredHotkey(g_mainWindow);
     AddTrayIcon(g_mainWindow);
     ShowWindow(g_mainWindow, SW_HIDE);
+    // Only now: a command that the icon's add let in would otherwise switch before the icon is
+    // there. A command's process tries again meanwhile.
+    g_takesOutsideCommands = true;
     return true;
 }
 
@@ -169,6 +174,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     case WM_TIMER:
         OnTimer(window, wParam);
         return 0;
+    case WM_OUTSIDECOMMAND:
+        // An exit from a script ends the program as the menu's Exit does.
+        if (g_takesOutsideCommands && wParam == kCommandExit) {
+            EndProgram(window);
+            return kCommandTaken;
+        }
+        return OnOutsideCommand(window, wParam, lParam, MainWindowProc);
     }
     // A registered number, so it cannot be a case label.
     if (message == WM_TASKBARCREATED) {

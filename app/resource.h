@@ -7,6 +7,10 @@
 #define IDR_TRAYMENU 109
 #define IDD_CONFIG 129
 
+// Texts of the command line and of the presenter's own settings file.
+#define IDS_USAGE 150
+#define IDS_SAVED_FOR_PRESENTER 151
+
 #define CMD_EXIT 105
 #define CMD_CONFIGURATION 32771
 

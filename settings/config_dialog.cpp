@@ -122,8 +122,10 @@ void RunConfiguration(HWND mainWindow) {
     }
     RegisterConfiguredHotkey(mainWindow);
     // The tray tells of every change the presenter has to know about, and of every failed save.
-    if (g_hotkeySetting.hotkeyCode != codeBefore || g_hotkeyHeld != heldBefore ||
-        g_settingsUnsaved != unsavedBefore || saveFailed) {
+    if (result == IDOK && g_settingsMovedToPresenter) {
+        TellWhereTheChoiceWent(mainWindow);
+    } else if (g_hotkeySetting.hotkeyCode != codeBefore || g_hotkeyHeld != heldBefore ||
+               g_settingsUnsaved != unsavedBefore || saveFailed) {
         AddTrayIcon(mainWindow);
     }
 }

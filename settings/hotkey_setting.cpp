@@ -1,5 +1,6 @@
 #include "settings/hotkey_setting.h"
 
+#include <shlobj.h>
 #include <strsafe.h>
 
 #include "settings/hotkey_code.h"
@@ -12,17 +13,60 @@ static const wchar_t kDisplayNameKey[] = L"HotkeyDisplayName";
 
 HotkeySetting g_hotkeySetting = {kDefaultHotkeyCode, L"Win + Shift + H"};
 wchar_t g_settingsPath[kSettingsPathCapacity] = L"";
+wchar_t g_besideSettingsPath[kSettingsPathCapacity] = L"";
+wchar_t g_presenterSettingsPath[kSettingsPathCapacity] = L"";
+bool g_settingsMovedToPresenter = false;
 HWND g_configDialog = nullptr;
 bool g_endAfterConfiguration = false;
 bool g_hotkeyHeld = false;
 bool g_settingsUnsaved = false;
 
+static bool IsFile(const wchar_t* path) {
+    DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+static bool NamesAHotkey(const wchar_t* path) {
+    wchar_t probe[2] = L"";
+    return GetPrivateProfileStringW(kSection, kHotkeyKey, L"", probe, ARRAYSIZE(probe), path) > 0;
+}
+
 void LoadHotkeySetting() {
     static wchar_t modulePath[kModulePathCapacity];
     DWORD copied = GetModuleFileNameW(nullptr, modulePath, kModulePathCapacity);
-    BuildSettingsPath(modulePath, copied, kModulePathCapacity, g_settingsPath,
+    BuildSettingsPath(modulePath, copied, kModulePathCapacity, g_besideSettingsPath,
                       kSettingsPathCapacity);
-    ReadHotkeySetting(g_settingsPath);
+    wchar_t appData[MAX_PATH] = L"";
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) {
+        appData[0] = L'\0';
+    }
+    if (g_besideSettingsPath[0] == L'\0' ||
+        !BuildPresenterSettingsPath(appData, g_besideSettingsPath, g_presenterSettingsPath,
+                                    kSettingsPathCapacity)) {
+        g_presenterSettingsPath[0] = L'\0';
+    }
+    bool own = g_presenterSettingsPath[0] != L'\0' && IsFile(g_presenterSettingsPath);
+    StringCchCopyW(g_settingsPath, kSettingsPathCapacity,
+                   own ? g_presenterSettingsPath : g_besideSettingsPath);
+    // What the presenter has not chosen is the administrator's: a presenter's file that holds
+    // only a hidden window's record keeps the hotkey of the file beside the program.
+    ReadHotkeySetting(g_besideSettingsPath);
+    if (own && NamesAHotkey(g_presenterSettingsPath)) ReadHotkeySetting(g_presenterSettingsPath);
+}
+
+bool WriteSettings(bool (*write)(const wchar_t* path, const void* data), const void* data) {
+    if (g_settingsPath[0] == L'\0') return false;
+    if (write(g_settingsPath, data)) return true;
+    bool besideInForce = lstrcmpiW(g_settingsPath, g_besideSettingsPath) == 0;
+    if (!besideInForce || g_presenterSettingsPath[0] == L'\0') return false;
+    wchar_t folder[kSettingsPathCapacity];
+    if (PresenterSettingsFolder(g_presenterSettingsPath, folder, ARRAYSIZE(folder))) {
+        CreateDirectoryW(folder, nullptr);
+    }
+    if (!write(g_presenterSettingsPath, data)) return false;
+    StringCchCopyW(g_settingsPath, kSettingsPathCapacity, g_presenterSettingsPath);
+    g_settingsMovedToPresenter = true;
+    return true;
 }
 
 // Reads the stored display name as it is, an empty one included. False when the file holds no
@@ -49,15 +93,19 @@ void ReadHotkeySetting(const wchar_t* path) {
     if (!ReadStoredDisplayName(path)) NameHotkeyCode(g_hotkeySetting.hotkeyCode);
 }
 
-bool SaveHotkeySetting() {
-    if (g_settingsPath[0] == L'\0') return false;
+static bool WriteHotkeyTo(const wchar_t* path, const void*) {
     wchar_t codeText[100];
     StringCchPrintfW(codeText, ARRAYSIZE(codeText), L"%d", g_hotkeySetting.hotkeyCode);
     // Both keys are tried, as before; either failing loses the choice at the next start.
-    bool codeWritten = WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, g_settingsPath);
-    bool nameWritten = WritePrivateProfileStringW(
-        kSection, kDisplayNameKey, g_hotkeySetting.hotkeyDisplayName, g_settingsPath);
+    bool codeWritten = WritePrivateProfileStringW(kSection, kHotkeyKey, codeText, path);
+    bool nameWritten = WritePrivateProfileStringW(kSection, kDisplayNameKey,
+                                                  g_hotkeySetting.hotkeyDisplayName, path);
     return codeWritten && nameWritten;
+}
+
+bool SaveHotkeySetting() {
+    g_settingsMovedToPresenter = false;
+    return WriteSettings(WriteHotkeyTo, nullptr);
 }
 
 bool RegisterConfiguredHotkey(HWND mainWindow) {

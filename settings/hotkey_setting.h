@@ -14,9 +14,17 @@ struct HotkeySetting {
 };
 
 extern HotkeySetting g_hotkeySetting;
-// Empty when the executable's path could not be had whole: the program then runs on the
-// defaults and never touches a settings file.
+// The settings file in force: the presenter's own file when there is one, else the file beside
+// the program. Empty when the executable's path could not be had whole: the program then runs
+// on the defaults and never touches a settings file.
 extern wchar_t g_settingsPath[kSettingsPathCapacity];
+// The file beside the program (the administrator's) and the presenter's own file,
+// %APPDATA%\Veilcast\ with the same name (empty when either cannot be had).
+extern wchar_t g_besideSettingsPath[kSettingsPathCapacity];
+extern wchar_t g_presenterSettingsPath[kSettingsPathCapacity];
+// Set when the last write could not go into the file beside the program and went into the
+// presenter's own file, which is in force from then on.
+extern bool g_settingsMovedToPresenter;
 // The open configuration dialog, or null.
 extern HWND g_configDialog;
 // Set when the program is to end as soon as the open dialog has returned.
@@ -27,8 +35,13 @@ extern bool g_hotkeyHeld;
 // Whether the last OK's choice could not be written: it then lasts only for this run.
 extern bool g_settingsUnsaved;
 
-// Builds the settings path beside the executable and reads the record from it.
+// Builds both settings paths and reads the record: from the file beside the executable, and
+// then from the presenter's own file when there is one and it names a hotkey.
 void LoadHotkeySetting();
+// Writes into the settings file in force with `write`; where that is the file beside the
+// program and it cannot be written, into the presenter's own file (its folder made), which is
+// in force from then on. False when neither could be written.
+bool WriteSettings(bool (*write)(const wchar_t* path, const void* data), const void* data);
 // Reads the record from `path`, taking the default code for a missing code. A stored VK_PRINT
 // is read as PrintScreen; a missing display name is composed from the code as the dialog
 // composes it. Nothing is written.

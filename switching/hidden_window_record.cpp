@@ -48,8 +48,17 @@ bool ReadRecordFromAWindow(HiddenWindowRecord* record) {
 
 }  // namespace
 
+// Part of a record is none.
+static bool WriteRecordTo(const wchar_t* path, const void* record) {
+    if (WriteHiddenWindowRecord(path, *static_cast<const HiddenWindowRecord*>(record))) return true;
+    EraseHiddenWindowRecord(path);
+    return false;
+}
+
 void LoadFullScreenSettings() {
-    g_ruleOn = ReadFullScreenWindowsSwitch(g_settingsPath);
+    // The presenter may turn the rule off, not on where the administrator turned it off.
+    g_ruleOn = ReadFullScreenWindowsSwitch(g_settingsPath) &&
+               ReadFullScreenWindowsSwitch(g_besideSettingsPath);
     g_remembered = ReadHiddenWindowRecord(g_settingsPath, &g_record);
     g_onTheWindow = !g_remembered && ReadRecordFromAWindow(&g_record);
     g_remembered = g_remembered || g_onTheWindow;
@@ -67,10 +76,9 @@ bool RememberHiddenWindow(HWND window) {
     if (record.processStarted == 0 || record.className[0] == L'\0') return false;
     g_record = record;
     g_onTheWindow = false;
-    g_remembered = WriteHiddenWindowRecord(g_settingsPath, g_record);
+    // Where the file in force cannot take it, the presenter's own file may.
+    g_remembered = WriteSettings(WriteRecordTo, &g_record);
     if (g_remembered) return true;
-    // Part of a record is none.
-    EraseHiddenWindowRecord(g_settingsPath);
     g_onTheWindow =
         platform::SetWindowProperty(window, kRecordProperty, reinterpret_cast<HANDLE>(1));
     g_remembered = g_onTheWindow;

@@ -1,7 +1,11 @@
 // The full edition's icon names the hotkey in force in its tooltip and balloon, and warns when
 // pressing it would do nothing, when the choice will not survive the run, or when a press could
 // not switch the slide show.
+#include <windows.h>
+#include <strsafe.h>
+
 #include "app/app_state.h"
+#include "app/resource.h"
 #include "platform/shell_notify.h"
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
@@ -48,4 +52,22 @@ void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow) {
     data.dwInfoFlags = NIIF_WARNING;
     AddPreparedTrayIcon(&data);
     ShowPresenterNotice(SwitchOutcomeBalloonText(outcome), slideShow);
+}
+
+void TellWhereTheChoiceWent(HWND window) {
+    NOTIFYICONDATAW data;
+    HotkeyNotice notice = DeleteIconAndFormatTip(window, &data);
+    // A hotkey that does nothing still says so first.
+    if (notice == HotkeyNotice::Unavailable) {
+        FormatBalloonText(data.szInfo, ARRAYSIZE(data.szInfo), g_hotkeySetting.hotkeyDisplayName,
+                          notice);
+        data.dwInfoFlags = BalloonIconFlags(notice);
+    } else {
+        wchar_t format[256] = L"";
+        LoadStringW(g_instance, IDS_SAVED_FOR_PRESENTER, format, ARRAYSIZE(format));
+        // The texts go in as arguments, never as a format.
+        StringCchPrintfW(data.szInfo, ARRAYSIZE(data.szInfo), format,
+                         g_hotkeySetting.hotkeyDisplayName, g_settingsPath);
+    }
+    AddPreparedTrayIcon(&data);
 }

@@ -21,6 +21,8 @@ void AddTrayIconQuietly(HWND window);
 // The presenter's notice goes to a screen without `slideShow`, the window the press switched.
 void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow);
 void RemoveTrayIcon(HWND window);
+// After a choice that went into the presenter's own settings file: the balloon says where.
+void TellWhereTheChoiceWent(HWND window);
 
 // A zeroed structure naming the icon (window, 0).
 void PrepareTrayIconData(HWND window, NOTIFYICONDATAW* data);

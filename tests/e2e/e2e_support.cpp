@@ -1,5 +1,7 @@
 #include "e2e/e2e_support.h"
 
+#include <shlobj.h>
+
 #include <shellapi.h>
 
 #include <cwchar>
@@ -79,6 +81,22 @@ std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder,
     // Fails only while a copy started from there still runs: that one is this build already.
     CopyFileW((from + fileName).c_str(), target.c_str(), FALSE);
     return target;
+}
+
+std::wstring PresenterSettingsFolder() {
+    wchar_t appData[MAX_PATH] = L"";
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData);
+    return std::wstring(appData) + L"\\Veilcast";
+}
+
+std::wstring PresenterSettingsPath(const wchar_t* settingsName) {
+    return PresenterSettingsFolder() + L"\\" + settingsName;
+}
+
+void RemovePresenterSettings() {
+    DeleteFileW(PresenterSettingsPath().c_str());
+    // A test that keeps the folder from being made puts a file in its place.
+    DeleteFileW(PresenterSettingsFolder().c_str());
 }
 
 std::wstring ReadTextFile(const std::wstring& path) {

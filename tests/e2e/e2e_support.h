@@ -24,6 +24,12 @@ std::wstring EnvironmentValue(const wchar_t* name);
 std::wstring CopyProgram(const wchar_t* fileName, const std::wstring& folder,
                          const std::wstring& from = BinFolder());
 std::wstring ReadTextFile(const std::wstring& path);
+// The presenter's own settings file of the program named `settingsName`'s settings file, in
+// %APPDATA%\Veilcast, and that folder.
+std::wstring PresenterSettingsFolder();
+std::wstring PresenterSettingsPath(const wchar_t* settingsName = L"Veilcast.exe.ini");
+// Removes the presenter's own file of every test program, and anything in the folder's place.
+void RemovePresenterSettings();
 void WriteTextFile(const std::wstring& path, const std::string& text);
 bool FileExists(const std::wstring& path);
 

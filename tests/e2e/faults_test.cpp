@@ -90,27 +90,33 @@ protected:
     bool WaitForBalloon(const std::wstring& text) {
         return WaitUntil([&] { return TrayShowsBalloon(text); }, 10000);
     }
-    // Veilcast started from `folder` chooses F9: when the settings file can be written there, a
-    // restart takes F9 up; when not, the presenter is told, and F9 holds for that run only.
-    void ExpectTheChoiceKeptOrToldLost(const std::wstring& folder, bool writable) {
+    // Veilcast started from `folder` chooses F9, and a restart takes F9 up: from the settings
+    // file beside the program when it can be written, else from the presenter's own file, which
+    // the balloon names.
+    void ExpectTheChoiceKept(const std::wstring& folder, bool besideWritable) {
         folder_ = folder;
         StartVeilcast();
         ASSERT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
         ASSERT_TRUE(ChooseF9());
         EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
         EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_F9); }));
-        const wchar_t unsaved[] =
-            L"Hot-key \"F9\" holds until Veilcast ends: the settings file could not be written.";
-        if (writable) {
-            EXPECT_FALSE(WaitUntil([&] { return TrayShowsBalloon(unsaved); }, 2000)) << TrayTips();
+        const std::wstring own = L"Hot-key \"F9\" is kept for you alone, in " +
+                                 PresenterSettingsPath() +
+                                 L": the settings file beside Veilcast could not be written.";
+        if (besideWritable) {
+            EXPECT_FALSE(WaitUntil([&] { return TrayShowsBalloon(own); }, 2000)) << TrayTips();
+            EXPECT_FALSE(FileExists(PresenterSettingsPath()));
         } else {
-            EXPECT_TRUE(WaitForBalloon(unsaved)) << TrayTips();
+            EXPECT_TRUE(WaitForBalloon(own)) << TrayTips();
+            EXPECT_NE(ReadTextFile(PresenterSettingsPath()).find(L"Hotkey=120"),
+                      std::wstring::npos);
         }
         PostMessageW(main_, WM_CLOSE, 0, 0);
         ASSERT_EQ(WaitForExit(veilcast_), 0u);
         StartVeilcast();
-        EXPECT_TRUE(WaitUntil([&] { return HotkeyIsHeld(0, VK_F9) == writable; }));
-        EXPECT_EQ(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'), !writable);
+        EXPECT_TRUE(WaitUntil([&] { return HotkeyIsHeld(0, VK_F9); }));
+        EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+        RemovePresenterSettings();
     }
     // Counts the slide show's changes of state until `changes` have happened, or a while passed
     // without one.
@@ -176,6 +182,9 @@ void FaultsTest::BasicWithWinHHeld() {
 
 // --- The settings file -----------------------------------------------------------------------
 
+// The settings file beside the program held open (as Program Files is to a presenter): the
+// choice goes into the presenter's own file, the balloon says where, the file beside is left
+// byte for byte, and a restart reads the presenter's file.
 void FaultsTest::SettingsFileHeldOpenDuringOk() {
     const std::string settings =
         "[Veilcast]\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n";
@@ -186,26 +195,38 @@ void FaultsTest::SettingsFileHeldOpenDuringOk() {
         CreateFileW(SettingsPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
     bool closed = ChooseF9();
-    // Veilcast saves after the dialog has gone: the lock stays until its warning shows that it
+    // Veilcast saves after the dialog has gone: the lock stays until its balloon shows that it
     // tried, or a busy machine's late save would find the file free.
-    bool warned = closed && WaitForBalloon(
-                                L"Hot-key \"F9\" holds until Veilcast ends: the "
-                                L"settings file could not be written.");
+    bool told = closed && WaitForBalloon(L"Hot-key \"F9\" is kept for you alone, in " +
+                                         PresenterSettingsPath() +
+                                         L": the settings file beside Veilcast could not be "
+                                         L"written.");
     CloseHandle(lock);
     ASSERT_TRUE(closed);
-    EXPECT_TRUE(warned) << TrayTips();
+    EXPECT_TRUE(told) << TrayTips();
     EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(settings.begin(), settings.end()));
+    EXPECT_NE(ReadTextFile(PresenterSettingsPath()).find(L"Hotkey=120"), std::wstring::npos);
     EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
-    // In force for the run all the same.
     EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
     PressKeys({VK_F9});
     EXPECT_TRUE(WaitSwitched(false));
     PressKeys({VK_F9});
     EXPECT_TRUE(WaitSwitched(true));
+    // The presenter's file holds from then on; the file beside is still the administrator's.
+    EndVeilcast();
+    StartVeilcast();
+    EXPECT_TRUE(WaitUntil([] { return HotkeyIsHeld(0, VK_F9); }));
+    EXPECT_FALSE(HotkeyIsHeld(MOD_WIN | MOD_SHIFT, 'H'));
+    EXPECT_TRUE(WaitForTip(L"Veilcast (Hotkey is F9)")) << TrayTips();
+    EXPECT_EQ(ReadTextFile(SettingsPath()), std::wstring(settings.begin(), settings.end()));
 }
 
+// Neither the file beside the program nor the presenter's folder can be had: the choice holds
+// for the run, and the balloon says so.
 void FaultsTest::FolderWhereTheSettingsFileShouldBe() {
     ASSERT_TRUE(CreateDirectoryW(SettingsPath().c_str(), nullptr));
+    RemoveDirectoryW(PresenterSettingsFolder().c_str());
+    WriteTextFile(PresenterSettingsFolder(), "");
     StartPresentation(kDeck);
     StartVeilcast();
     EXPECT_TRUE(WaitForTip(kDefaultTip)) << TrayTips();
@@ -215,6 +236,7 @@ void FaultsTest::FolderWhereTheSettingsFileShouldBe() {
         << TrayTips();
     EXPECT_TRUE(GetFileAttributesW(SettingsPath().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
     EXPECT_TRUE(HotkeyIsHeld(0, VK_F9));
+    RemovePresenterSettings();
 }
 
 void FaultsTest::SettingsFileOfBinaryNoise() {
@@ -261,7 +283,7 @@ void FaultsTest::PathOfNearly260Characters() {
         SCOPED_TRACE("executable path of " + std::to_string(length));
         std::wstring folder = FolderForExePathOf(length);
         ASSERT_EQ(folder.size() + lstrlenW(L"Veilcast.exe"), length);
-        ExpectTheChoiceKeptOrToldLost(folder, length < 256);
+        ExpectTheChoiceKept(folder, length < 256);
         if (length < 259) EndVeilcast();
     }
 }
@@ -270,7 +292,7 @@ void FaultsTest::JapaneseFolderName() {
     std::wstring folder = NewScratchFolder() + L"\x767A\x8868\x306E\x30C7\x30E2\\";  // 発表のデモ
     ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
     StartPresentation(kDeck);
-    ExpectTheChoiceKeptOrToldLost(folder, true);
+    ExpectTheChoiceKept(folder, true);
 }
 
 // --- Windows that go away, and ends, in the middle of a switch ------------------------------

@@ -64,6 +64,17 @@ protected:
         return CreateFileW(SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                            OPEN_ALWAYS, 0, nullptr);
     }
+    // Veilcast started beside a full-screen window, hidden by a press with the settings file held
+    // (held until the returned handle is closed).
+    HANDLE HideWithTheSettingsFileHeld() {
+        StartVeilcast();
+        EXPECT_TRUE(OpenWindow(Window(L"popup")));
+        HANDLE held = HoldSettingsFile();
+        EXPECT_NE(held, INVALID_HANDLE_VALUE);
+        Press();
+        EXPECT_TRUE(WaitWindowSwitched(false));
+        return held;
+    }
     // The record goes right after the show, once the switch has ended.
     bool WaitForgotten() {
         return WaitUntil([&] { return !Remembered(); }, 3000);
@@ -217,12 +228,7 @@ TEST_F(FullScreenTest, FullScreenWindowsZeroTurnsTheRuleOff) {
 }
 
 TEST_F(FullScreenTest, ASettingsFileThatCannotBeWrittenStillSwitchesBothWays) {
-    StartVeilcast();
-    ASSERT_TRUE(OpenWindow(Window(L"popup")));
-    HANDLE held = HoldSettingsFile();
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    Press();
-    EXPECT_TRUE(WaitWindowSwitched(false));
+    HANDLE held = HideWithTheSettingsFileHeld();
     Press();
     EXPECT_TRUE(WaitWindowSwitched(true));
     CloseHandle(held);
@@ -282,14 +288,12 @@ TEST_F(FullScreenTest, ARecordHoldsOnlyForAHiddenTopLevelWindowWithItsProcesssTi
 // Held open without sharing during the hide, then Veilcast killed as `taskkill /f` does: the
 // window itself carries the record, and a new start finds it, with the file free again or not.
 TEST_F(FullScreenTest, AWindowHiddenWhileTheFileIsLockedComesBackAfterACrash) {
+    // Nor can the presenter's own file be made: a file stands where its folder would be.
+    RemoveDirectoryW(PresenterSettingsFolder().c_str());
+    WriteTextFile(PresenterSettingsFolder(), "");
     for (bool stillLocked : {true, false}) {
         SCOPED_TRACE(stillLocked ? "the file still locked" : "the file free again");
-        StartVeilcast();
-        ASSERT_TRUE(OpenWindow(Window(L"popup")));
-        HANDLE held = HoldSettingsFile();
-        ASSERT_NE(held, INVALID_HANDLE_VALUE);
-        Press();
-        ASSERT_TRUE(WaitWindowSwitched(false));
+        HANDLE held = HideWithTheSettingsFileHeld();
         EXPECT_NE(GetPropW(window_, L"VeilcastHiddenWindow"), nullptr);
         Kill(veilcast_);
         if (!stillLocked) CloseHandle(held);
@@ -304,6 +308,29 @@ TEST_F(FullScreenTest, AWindowHiddenWhileTheFileIsLockedComesBackAfterACrash) {
         EXPECT_FALSE(Remembered());
         Kill(veilcast_);
     }
+    RemovePresenterSettings();
+}
+
+// The file beside the program held during the hide: the record goes into the presenter's own
+// file, which a new start after a crash reads, and the file beside is left as it was.
+TEST_F(FullScreenTest, AWindowHiddenWhileTheFileIsLockedIsRecordedInThePresentersOwnFile) {
+    HANDLE held = HideWithTheSettingsFileHeld();
+    EXPECT_EQ(GetPropW(window_, L"VeilcastHiddenWindow"), nullptr);
+    EXPECT_NE(ReadTextFile(PresenterSettingsPath()).find(L"[HiddenWindow]"), std::wstring::npos);
+    Kill(veilcast_);
+    CloseHandle(held);
+    StartVeilcast();
+    Press();
+    EXPECT_TRUE(WaitWindowSwitched(true)) << "the first press of the new start";
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            return ReadTextFile(PresenterSettingsPath()).find(L"[HiddenWindow]") ==
+                   std::wstring::npos;
+        },
+        3000))
+        << "the record goes with the show";
+    EXPECT_FALSE(Remembered());
+    Kill(veilcast_);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ void PresentationTest::SetUp() {
     ASSERT_TRUE(WaitUntil([] { return FindWindowW(L"VEILCAST", nullptr) == nullptr; }, 10000))
         << "a Veilcast window from before is still there";
     folder_ = NewScratchFolder();
+    // A presenter's own settings file of an earlier test would be read instead of the folder's.
+    RemovePresenterSettings();
 }
 
 void PresentationTest::StartPresentation(const std::wstring& windows) {
@@ -77,6 +79,7 @@ void PresentationTest::TearDown() {
     EndVeilcast();
     Kill(veilcast_);
     Kill(standIn_);
+    RemovePresenterSettings();
 }
 
 }  // namespace e2e

@@ -110,9 +110,10 @@ const Inventory kFullInventory = {
     {L"4/109", {kJapanese}},                                                 // menu
     {L"5/129", {kJapanese}},                                                 // dialog
     {L"6/7", {kJapanese}},                                                   // strings 96-111
-    {L"14/107", {kJapanese}},                                                // icon group
-    {L"16/1", {kJapanese}},                                                  // version
-    {L"24/1", {kEnglishUs}},                                                 // manifest
+    {L"6/10", {kJapanese}},    // strings 144-159: the command line's
+    {L"14/107", {kJapanese}},  // icon group
+    {L"16/1", {kJapanese}},    // version
+    {L"24/1", {kEnglishUs}},   // manifest
 };
 
 TEST(Resources, VeilcastHoldsExactlyItsResourcesInTheirLanguages) {
@@ -126,6 +127,7 @@ TEST(Resources, BasicHoldsIconsStringsMenuAndManifestOnly) {
     ASSERT_TRUE(basic.handle);
     Inventory expected = kFullInventory;
     expected.erase(L"5/129");
+    expected.erase(L"6/10");
     expected.erase(L"16/1");
     EXPECT_EQ(TakeInventory(basic.handle), expected);
 }

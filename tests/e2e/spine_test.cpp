@@ -249,7 +249,8 @@ TEST_F(SpineTest, AQuitPostedFromOutsideEndsWithItsCodeAndStillShowsTheSlideShow
     }
 }
 
-TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {
+// (A command line with a switch is a command: tests/e2e/commands_test.cpp.)
+TEST_F(SpineTest, ShowCommandsShowNoWindow) {
     CopyProgram(L"Veilcast.exe", folder_);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
@@ -257,7 +258,7 @@ TEST_F(SpineTest, ArgumentsAndShowCommandsShowNoWindow) {
     startup.wShowWindow = SW_SHOWMAXIMIZED;
     PROCESS_INFORMATION info = {};
     std::wstring path = folder_ + L"Veilcast.exe";
-    wchar_t commandLine[] = L"Veilcast.exe /show --anything";
+    wchar_t commandLine[] = L"Veilcast.exe";
     ASSERT_TRUE(CreateProcessW(path.c_str(), commandLine, nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &startup, &info));
     CloseHandle(info.hThread);

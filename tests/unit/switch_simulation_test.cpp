@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
 #include "app/deferred_messages.h"
 #include "app/event_table.h"
 #include "app/main_window.h"
@@ -53,7 +54,13 @@ enum class Injected {
     PressesThenClose,
     PressThenSessionEnds,
     PostedPressAndSessionEnds,
-    PostedPressesThenPostedClose
+    PostedPressesThenPostedClose,
+    CommandToggle,
+    CommandHide,
+    CommandShow,
+    CommandExit,
+    CommandFlood,
+    CommandThenClose
 };
 
 struct Moment {
@@ -116,7 +123,13 @@ const Injected kInjected[] = {Injected::Press,
                               Injected::PressesThenClose,
                               Injected::PressThenSessionEnds,
                               Injected::PostedPressAndSessionEnds,
-                              Injected::PostedPressesThenPostedClose};
+                              Injected::PostedPressesThenPostedClose,
+                              Injected::CommandToggle,
+                              Injected::CommandHide,
+                              Injected::CommandShow,
+                              Injected::CommandExit,
+                              Injected::CommandFlood,
+                              Injected::CommandThenClose};
 const char* const kInjectedNames[] = {"press",
                                       "three tray right-presses",
                                       "tray left-press",
@@ -134,10 +147,29 @@ const char* const kInjectedNames[] = {"press",
                                       "three presses and a WM_CLOSE",
                                       "a press, then the session's end",
                                       "a posted press and the session's end",
-                                      "three posted presses and a posted WM_CLOSE"};
+                                      "three posted presses and a posted WM_CLOSE",
+                                      "a /toggle command",
+                                      "a /hide command",
+                                      "a /show command",
+                                      "an /exit command",
+                                      "twenty /toggle commands",
+                                      "a /hide command and a WM_CLOSE"};
 static_assert(sizeof(kInjectedNames) / sizeof(kInjectedNames[0]) ==
                   sizeof(kInjected) / sizeof(kInjected[0]),
               "a name for each event");
+
+// More commands than the program keeps while it switches.
+constexpr int kCommandFlood = 20;
+
+// The outcomes a command's process would get, posted to a reply window of the test's own.
+std::vector<int> g_outcomes;
+LRESULT CALLBACK RecordOutcome(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMANDOUTCOME) {
+        g_outcomes.push_back(static_cast<int>(wParam));
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
 
 const wchar_t kNotAnswering[] = L"does not respond";
 const wchar_t kNotHidden[] = L"could not be hidden";
@@ -192,9 +224,15 @@ protected:
         LoadStringW(instance, IDS_TITLE, g_titleText, kShellTextCapacity);
         lstrcpyW(g_classNameText, L"VEILCAST_SIMULATION");
         RegisterMainClass(instance);
+        WNDCLASSW replyClass = {};
+        replyClass.lpfnWndProc = RecordOutcome;
+        replyClass.hInstance = instance;
+        replyClass.lpszClassName = kCommandReplyClass;
+        RegisterClassW(&replyClass);
     }
     static void TearDownTestSuite() {
         UnregisterClassW(g_classNameText, GetModuleHandleW(nullptr));
+        UnregisterClassW(kCommandReplyClass, GetModuleHandleW(nullptr));
     }
     void SetUp() override {
         hook_ = SetWindowsHookExW(WH_CBT, CancelDialogs, nullptr, GetCurrentThreadId());
@@ -220,6 +258,9 @@ public:
     bool Go() {
         fake::Reset();
         fake::ShellCalls().clear();
+        g_outcomes.clear();
+        reply_ = CreateWindowExW(0, kCommandReplyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
         if (!StartInstance(GetModuleHandleW(nullptr))) return false;
         fake::AdoptMainWindow(g_mainWindow);
         ForgetHiddenWindow();
@@ -253,10 +294,12 @@ public:
         };
         const fake::Window& show = fake::At(show_);
         bool alive = IsWindow(g_mainWindow) != FALSE;
-        bool endAsked = WasInjected() &&
-                        (injected_ == Injected::Exit || injected_ == Injected::Close ||
-                         injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
-                         injected_ == Injected::PostedPressesThenPostedClose);
+        bool endAsked =
+            WasInjected() &&
+            (injected_ == Injected::Exit || injected_ == Injected::Close ||
+             injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
+             injected_ == Injected::PostedPressesThenPostedClose ||
+             injected_ == Injected::CommandExit || injected_ == Injected::CommandThenClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
                             (WasInjected() && (injected_ == Injected::SessionEnds ||
                                                injected_ == Injected::PressThenSessionEnds ||
@@ -283,7 +326,7 @@ public:
                              injected_ == Injected::Close || injected_ == Injected::SessionEnds ||
                              injected_ == Injected::Configuration ||
                              injected_ == Injected::PressesThenClose ||
-                             injected_ == Injected::PressThenSessionEnds;
+                             injected_ == Injected::PressThenSessionEnds || IsCommand(injected_);
         rule(moment_.trigger != Trigger::TrayMenu || !WasInjected() || !closesTheMenu ||
                  Count("CloseMenus()", injectedAt_) >= 1,
              "the open menu did not give way");
@@ -307,6 +350,8 @@ public:
                  "a warning without a switch, for a program that answers");
         }
 
+        CheckTheCommands(alive, sessionEnded, endAsked, &broken);
+
         // Once its program has run what it was asked, as it will whatever becomes of Veilcast.
         fake::RunEveryProgram();
         if (show.exists) {
@@ -322,6 +367,7 @@ public:
 
     void Finish() {
         if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
+        DestroyWindow(reply_);
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         }
@@ -333,6 +379,48 @@ private:
     template <typename Enum>
     static int Index(Enum value) {
         return static_cast<int>(value);
+    }
+
+    static bool IsCommand(Injected injected) {
+        return injected >= Injected::CommandToggle && injected <= Injected::CommandThenClose;
+    }
+
+    // As a command's process sends it: it must be taken at once, whatever the phase.
+    void SendCommand(WPARAM command) {
+        DWORD before = fake::Now();
+        LRESULT taken = SendMessageW(g_mainWindow, WM_OUTSIDECOMMAND, command,
+                                     reinterpret_cast<LPARAM>(reply_));
+        if (taken != kCommandTaken) broken_.push_back("a command was not taken");
+        if (fake::Now() - before > 100) broken_.push_back("a command held its sender");
+        if (command != kCommandExit) ++commandsSent_;
+    }
+
+    // Every switch command is answered once, whatever became of the switch or the program; what
+    // it answered is what the slide show does.
+    void CheckTheCommands(bool alive, bool sessionEnded, bool endAsked,
+                          std::vector<std::string>* broken) {
+        MSG message;
+        while (PeekMessageW(&message, reply_, WM_COMMANDOUTCOME, WM_COMMANDOUTCOME, PM_REMOVE)) {
+            g_outcomes.push_back(static_cast<int>(message.wParam));
+        }
+        if (!WasInjected() || !IsCommand(injected_)) return;
+        if (g_outcomes.size() != static_cast<size_t>(commandsSent_)) {
+            broken->push_back("a command was not answered exactly once");
+        }
+        const fake::Window& show = fake::At(show_);
+        bool settled = alive && !sessionEnded && !endAsked;
+        for (int code : g_outcomes) {
+            if (code == kCommandNoSlideShow && show.exists) {
+                broken->push_back("\"no slide show\", but there is one");
+            }
+            if (code != kCommandDone || !settled || !show.exists) continue;
+            if (injected_ == Injected::CommandHide && VisibleOnceItRuns(show)) {
+                broken->push_back("a /hide answered done, but the slide show stays on screen");
+            }
+            if (injected_ == Injected::CommandShow && !VisibleOnceItRuns(show)) {
+                broken->push_back("a /show answered done, but the slide show stays hidden");
+            }
+        }
     }
 
     const char* TriggerName() const {
@@ -510,6 +598,25 @@ private:
             for (int i = 0; i < 3; ++i) SendMessageW(main, WM_HOTKEY, 0, 0);
             SendMessageW(main, WM_CLOSE, 0, 0);
             break;
+        case Injected::CommandToggle:
+            SendCommand(kCommandToggle);
+            break;
+        case Injected::CommandHide:
+            SendCommand(kCommandHide);
+            break;
+        case Injected::CommandShow:
+            SendCommand(kCommandShow);
+            break;
+        case Injected::CommandExit:
+            SendCommand(kCommandExit);
+            break;
+        case Injected::CommandFlood:
+            for (int i = 0; i < kCommandFlood; ++i) SendCommand(kCommandToggle);
+            break;
+        case Injected::CommandThenClose:
+            SendCommand(kCommandHide);
+            SendMessageW(main, WM_CLOSE, 0, 0);
+            break;
         case Injected::KeyTyped:
             typedToCurtain_ = fake::Foreground() == g_mainWindow;
             keyPhase_ = CurrentPhase();
@@ -589,6 +696,8 @@ private:
     Injected injected_;
     std::string where_;
     HWND show_ = nullptr;
+    HWND reply_ = nullptr;
+    int commandsSent_ = 0;
     size_t start_ = 0;
     size_t injectedAt_ = 0;
     bool typedToCurtain_ = false;

@@ -130,13 +130,15 @@ protected:
     void BeforeStart() override { fake::SetElevated(true); }
 };
 
-TEST_F(ElevatedStartTest, LetsTheShellsAndASecondStartsMessagesThrough) {
+// A command's process runs with the presenter's rights too.
+TEST_F(ElevatedStartTest, LetsTheShellsASecondStartsAndACommandsMessagesThrough) {
     const std::string filter = "AllowMessageThroughFilter(?,";
     EXPECT_EQ(fake::Calls(),
               AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
                                  "RestoreDpiAwareness(unaware)", "RunsElevated()",
                                  filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
-                                 kRegisterDefault, "NotifyShell(delete)", "NotifyShell(add)"}));
+                                 filter + "1027)", kRegisterDefault, "NotifyShell(delete)",
+                                 "NotifyShell(add)"}));
 }
 
 class NoThreadDpiStartTest : public TrayShellTest {

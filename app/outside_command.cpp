@@ -1,0 +1,56 @@
+#include "app/outside_command.h"
+
+#include "app/app_state.h"
+#include "app/command_protocol.h"
+#include "app/deferred_messages.h"
+#include "app/resource.h"
+#include "platform/window_system.h"
+#include "switching/slide_show.h"
+#include "switching/switch_target.h"
+#include "tray/tray.h"
+
+static int CodeOf(SwitchOutcome outcome) {
+    return outcome == SwitchOutcome::Done ? kCommandDone : kCommandNotDone;
+}
+
+// In the phase of a switch, so that what comes meanwhile waits as it waits for a press.
+static int CarryOut(HWND window, WPARAM command) {
+    // An end queued behind the command comes first, as it does behind a press.
+    if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return kCommandNotDone;
+    SwitchTarget target = FindSwitchTarget();
+    if (!platform::IsWindow(target.window)) {
+        return command == kCommandShow ? kCommandDone : kCommandNoSlideShow;
+    }
+    // Nothing to switch, but a program that is slower than the switch may still be carrying out
+    // the one before: what the command wants is asked once more, after it.
+    bool shown = IsShownOnScreen(target.window);
+    if (command == kCommandHide && !shown) {
+        if (!platform::IsWindowVisible(target.window)) {
+            platform::ShowWindowAsync(target.window, SW_HIDE);
+        }
+        return kCommandDone;
+    }
+    if (command == kCommandShow && shown) {
+        platform::ShowWindowAsync(target.window, SW_SHOWNA);
+        return kCommandDone;
+    }
+    HWND slideShow = nullptr;
+    SwitchOutcome outcome = ToggleSlideShow(&slideShow);
+    // The program ends: whatever the switch did, the end shows the slide show again.
+    if (EndIsWaiting() || CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;
+    TellSwitchOutcome(window, outcome, slideShow);
+    return CodeOf(outcome);
+}
+
+LRESULT OnOutsideCommand(HWND window, WPARAM command, LPARAM reply, WNDPROC procedure) {
+    if (!g_takesOutsideCommands || !IsSwitchCommand(command)) return 0;
+    // The sender waits for the outcome, not for the switch: it is let go now.
+    if ((InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND) {
+        ReplyMessage(kCommandTaken);
+    }
+    BeginPhase(SwitchPhase::Starting);
+    int code = CarryOut(window, command);
+    PostCommandOutcome(reply, code);
+    EndPhaseAndReplay(window, procedure);
+    return kCommandTaken;
+}
