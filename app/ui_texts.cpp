@@ -77,6 +77,6 @@ INT_PTR TextDialogBox(UINT id, HWND owner, DLGPROC procedure) {
     DWORD size = 0;
     const void* dialog = ResourceData(FindTextResource(RT_DIALOG, MAKEINTRESOURCEW(id)), &size);
     if (!dialog) return -1;
-    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                                   static_cast<LPCDLGTEMPLATEW>(dialog), owner, procedure, 0);
+    return DialogBoxIndirectParamW(GetModuleHandleW(nullptr), static_cast<LPCDLGTEMPLATEW>(dialog),
+                                   owner, procedure, 0);
 }
