@@ -2,7 +2,8 @@
 // in a Wine prefix of its own with LANG set (VEILCAST_LOCALE names it). The tooltip, the balloon,
 // the tray menu, the dialog and its warning must be the texts of the language Veilcast has for
 // it, read from the program's own file; English for a display language it has none for.
-// Screenshots of the menu, the dialog and the warning go into VEILCAST_SCREENSHOTS.
+// Screenshots of the menus, the dialog, its warning, the presenter's notice and the installer's
+// first page go into VEILCAST_SCREENSHOTS.
 #include <cstdio>
 
 #include "app/resource.h"
@@ -281,6 +282,32 @@ TEST_F(DisplayLanguageTest, BasicsTrayAndMenuSpeakIt) {
     SaveScreenshot(menuWindow, Shot(L"basic-menu"));
     TypeCharacter(MnemonicOf(menu[1].text));
     EXPECT_EQ(WaitForExit(veilcast_), 0u);
+}
+
+// A press the slide show's program refuses: the warning balloon and the presenter's notice.
+TEST_F(DisplayLanguageTest, ARefusedHideIsToldInIt) {
+    Expected program = ExpectedOf(L"Veilcast.exe");
+    const std::wstring& told = program.texts[IDS_NOT_HIDDEN];
+    StartPresentation(
+        L"\"PPTFrameClass|Deck - Presentation|0,0,800,600\" "
+        L"\"screenClass|Deck - Slide Show|100,80,640,480|refuse-hide\"");
+    StartVeilcast();
+    Press();
+    EXPECT_TRUE(WaitUntil([&] { return TrayShowsBalloon(told); }, 5000)) << TrayTips();
+    HWND notice = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        notice = FindProcessWindow(L"VeilcastNotice", veilcast_.id);
+        return notice && IsWindowVisible(notice);
+    }));
+    EXPECT_TRUE(WindowText(notice) == told);
+    // The balloon stands over the notice in this desktop: out of the way for the screenshot.
+    for (HWND balloon = FindWindowExW(nullptr, nullptr, L"tooltips_class32", nullptr); balloon;
+         balloon = FindWindowExW(nullptr, balloon, L"tooltips_class32", nullptr)) {
+        if (GetWindowLongW(balloon, GWL_STYLE) & TTS_BALLOON) ShowWindow(balloon, SW_HIDE);
+    }
+    Sleep(300);
+    SaveScreenshot(notice, Shot(L"notice"));
+    EXPECT_TRUE(WaitSwitched(true)) << "a curtain was left over the slide show";
 }
 
 // The per-user installer (VEILCAST_INSTALLER) shows its first page in that language too.
