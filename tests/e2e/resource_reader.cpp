@@ -101,9 +101,20 @@ std::map<int, std::wstring> ReadStringBlock(HMODULE module, int block, WORD lang
     return strings;
 }
 
+static BOOL CALLBACK AddBlock(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR blocks) {
+    if (IS_INTRESOURCE(name)) {
+        reinterpret_cast<std::vector<int>*>(blocks)->push_back(
+            static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
+    }
+    return TRUE;
+}
+
 std::map<int, std::wstring> ReadTexts(HMODULE module, WORD language) {
+    std::vector<int> blocks;
+    EnumResourceNamesW(module, RT_STRING, AddBlock, reinterpret_cast<LONG_PTR>(&blocks));
     std::map<int, std::wstring> texts;
-    for (int block : {8, 9}) {
+    for (int block : blocks) {
+        if (block == kTitleAndClassBlock) continue;
         for (const auto& [id, text] : ReadStringBlock(module, block, language)) texts[id] = text;
     }
     return texts;

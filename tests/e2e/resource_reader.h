@@ -107,7 +107,11 @@ DialogTemplate ReadDialog(const Bytes& dialog);
 // The non-empty strings of one string table block, by id.
 std::map<int, std::wstring> ReadStringBlock(HMODULE module, int block, WORD language);
 
-// The texts the programs format or show (string table blocks 8 and 9), by id.
+// The block of the title and the class name (ids 96-111): the same in every language, so under
+// 1041 alone.
+constexpr int kTitleAndClassBlock = 7;
+// Every text the program shows in that language, by id: its strings but the title and the
+// class name.
 std::map<int, std::wstring> ReadTexts(HMODULE module, WORD language);
 // The format with each "%s" replaced by the next value.
 std::wstring Substitute(std::wstring format, const std::vector<std::wstring>& values);
