@@ -19,3 +19,16 @@
 #define IDC_CTRL 1004
 #define IDC_ALT 1005
 #define IDC_KEY 1007
+
+// The texts the code formats or shows, 120-149 (150-169 are the command line's). Every
+// language in app/lang/ holds each of them; the formats keep their %s in the same order.
+#define IDS_TIP_READY 120
+#define IDS_TIP_UNAVAILABLE 121
+#define IDS_BALLOON_READY 122
+#define IDS_BALLOON_UNAVAILABLE 123
+#define IDS_BALLOON_UNSAVED 124
+#define IDS_BASIC_UNAVAILABLE 125
+#define IDS_NOT_ANSWERING 126
+#define IDS_NOT_HIDDEN 127
+#define IDS_NOT_KEPT 128
+#define IDS_KEY_ALONE 129

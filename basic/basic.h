@@ -10,9 +10,6 @@ constexpr const wchar_t* kFrameClass = L"PP12FrameClass";
 constexpr UINT kHotkeyModifiers = MOD_WIN;
 constexpr UINT kHotkeyVirtualKey = 0x48;  // H
 constexpr const wchar_t* kHotkeyName = L"Win + H";
-constexpr const wchar_t* kBalloonText = L"Enter hot-key \"Win + H\" to Show or Hide Slide-show.";
-constexpr const wchar_t* kUnavailableBalloonText =
-    L"Hot-key \"Win + H\" cannot be used: another program or Windows holds it.";
 
 // Whether the system gave the main window Win + H (current Windows keeps it for itself).
 extern bool g_hotkeyHeld;

@@ -11,10 +11,12 @@ void AddTrayIcon(HWND window, bool balloonWhenHeld) {
     HotkeyNotice notice = g_hotkeyHeld ? HotkeyNotice::Ready : HotkeyNotice::Unavailable;
     if (notice == HotkeyNotice::Ready) {
         CopyTrayText(data.szTip, ARRAYSIZE(data.szTip), g_titleText);
-        if (balloonWhenHeld) CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kBalloonText);
+        if (balloonWhenHeld) {
+            FormatBalloonText(data.szInfo, ARRAYSIZE(data.szInfo), kHotkeyName, notice);
+        }
     } else {
         FormatTrayTip(data.szTip, ARRAYSIZE(data.szTip), g_titleText, kHotkeyName, notice);
-        CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), kUnavailableBalloonText);
+        FormatBasicUnavailableText(data.szInfo, ARRAYSIZE(data.szInfo), kHotkeyName);
     }
     data.dwInfoFlags = BalloonIconFlags(notice);
     AddPreparedTrayIcon(&data);

@@ -52,14 +52,14 @@ VIAddVersionKey "LegalCopyright" "Copyright (c) ${PUBLISHER}. MIT licence."
 !define MUI_UNICON "..\app\icon\veilcast.ico"
 !define MUI_COMPONENTSPAGE_NODESC
 !define MUI_FINISHPAGE_RUN "$INSTDIR\Veilcast.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Start Veilcast now"
+!define MUI_FINISHPAGE_RUN_TEXT "$(RUN_NOW)"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include "lang\languages.nsh"
 
 ; A running copy (Veilcast or Veilcast Basic, both of window class VEILCAST) is asked to end: it
 ; shows a hidden slide show again, and its program file is no longer in use. A copy that does
@@ -80,8 +80,7 @@ Function ${un}CloseRunningVeilcast
         ${EndIf}
         Call ${un}CloseWaitLeft
         ${If} $R6 <= 0
-            MessageBox MB_RETRYCANCEL|MB_ICONSTOP "Veilcast is running and did not end when \
-                asked to. Choose Exit from its tray menu, then Retry." /SD IDCANCEL IDRETRY retry
+            MessageBox MB_RETRYCANCEL|MB_ICONSTOP "$(NOT_ENDED)" /SD IDCANCEL IDRETRY retry
             Abort
             retry:
             System::Call 'kernel32::GetTickCount() i .R5'
@@ -125,7 +124,7 @@ Section "Veilcast" SectionVeilcast
     ${If} $PresetHotkey != ""
         System::Call '$PLUGINSDIR\VeilcastSetup.dll::PresetHotkeyFile(w "$INSTDIR\Veilcast.exe.ini", w "$PresetHotkey") i .r0'
         ${If} $0 = 3
-            DetailPrint "The hotkey could not be written into $INSTDIR\Veilcast.exe.ini."
+            DetailPrint "$(PRESET_FAILED)"
         ${EndIf}
     ${EndIf}
 SectionEnd
@@ -135,7 +134,7 @@ Section /o "Veilcast Basic" SectionBasic
     File "${PROGRAMS}\VeilcastBasic.exe"
 SectionEnd
 
-Section "Start menu shortcuts" SectionStartMenu
+Section "$(SECTION_START_MENU)" SectionStartMenu
     CreateDirectory "$SMPROGRAMS\Veilcast"
     CreateShortcut "$SMPROGRAMS\Veilcast\Veilcast.lnk" "$INSTDIR\Veilcast.exe"
     ${If} ${SectionIsSelected} ${SectionBasic}
@@ -144,7 +143,7 @@ Section "Start menu shortcuts" SectionStartMenu
     CreateShortcut "$SMPROGRAMS\Veilcast\Uninstall Veilcast.lnk" "$INSTDIR\Uninstall.exe"
 SectionEnd
 
-Section "Start Veilcast when Windows starts" SectionStartup
+Section "$(SECTION_STARTUP)" SectionStartup
     CreateShortcut "$SMSTARTUP\Veilcast.lnk" "$INSTDIR\Veilcast.exe"
 SectionEnd
 

@@ -4,7 +4,8 @@
 # clang-format for the second build and the checks; what the release takes to be
 # reproducible and signed (the MSI by wixl and msitools), and what checks its listings; npm, which fetches the PDF viewer the
 # tests open; Xorg's dummy driver, xrandr and the 32-bit RandR and Xinerama libraries that let
-# Wine see two monitors (scripts/two-monitors.sh). Safe to run again.
+# Wine see two monitors (scripts/two-monitors.sh); the locales and a font for Chinese and Korean
+# that the display-language tests take (scripts/languages.sh). Safe to run again.
 set -euo pipefail
 
 need=()
@@ -31,6 +32,10 @@ command -v msibuild                   >/dev/null || need+=(msitools)   # its fin
 command -v faketime                   >/dev/null || need+=(faketime)   # its time stamps
 command -v openssl                    >/dev/null || need+=(openssl)
 /usr/bin/python3 -c "import yaml" 2>/dev/null  || need+=(python3-yaml)
+# Display languages (scripts/languages.sh): the locales' sources, which localedef compiles, and
+# a font with Chinese and Korean glyphs for the screenshots.
+[ -d /usr/share/i18n/locales ]        || need+=(locales)
+[ -e /usr/share/fonts/truetype/wqy/wqy-microhei.ttc ] || need+=(fonts-wqy-microhei)
 # Two monitors: without the i386 libraries 32-bit Wine silently reports one monitor.
 command -v Xorg                       >/dev/null || need+=(xserver-xorg-core)
 [ -e /usr/lib/xorg/modules/drivers/dummy_drv.so ] || need+=(xserver-xorg-video-dummy)

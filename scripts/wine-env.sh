@@ -4,6 +4,9 @@
 export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine takes the display language from the locale: the tests read English texts whatever the
+# machine's locale is (scripts/languages.sh sets each language it tests).
+export LC_ALL=C.UTF-8
 
 wine_prefix() {
   local dir=$1 mode=$2

@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/resource.h"
+#include "app/ui_texts.h"
 #include "platform/window_system.h"
 #include "settings/hotkey_code.h"
 #include "settings/hotkey_setting.h"
@@ -30,10 +31,6 @@ void InitConfigDialog(HWND dialog) {
         SendMessageW(keyList, CB_SETITEMDATA, index, static_cast<LPARAM>(row.virtualKey));
     }
 }
-
-static const wchar_t kKeyAloneText[] =
-    L"Tick Win, Shift, Ctrl or Alt as well: alone, only F1 to F16, PrintScreen and ScrollLock "
-    L"can be the hotkey.";
 
 ConfigChoice ReadConfigDialog(HWND dialog) {
     ConfigChoice choice = {};
@@ -65,7 +62,9 @@ static void OnConfigOk(HWND dialog) {
     // A typing, moving or lock key alone would be the whole system's, or still change the lock:
     // the dialog stays open with the choice as it is, and nothing is stored.
     if (!KeyChoiceAllowed(choice.modifiers, choice.virtualKey)) {
-        MessageBoxW(dialog, kKeyAloneText, g_titleText, MB_OK | MB_ICONWARNING);
+        wchar_t warning[256];
+        LoadText(IDS_KEY_ALONE, warning, ARRAYSIZE(warning));
+        MessageBoxW(dialog, warning, g_titleText, MB_OK | MB_ICONWARNING);
         return;
     }
     g_hotkeySetting.hotkeyCode = MakeHotkeyCode(choice.modifiers, choice.virtualKey);
@@ -105,8 +104,7 @@ void RunConfiguration(HWND mainWindow) {
     bool unsavedBefore = g_settingsUnsaved;
     platform::UnregisterHotKey(mainWindow, HOTKEY_ID);
     // Owned by the desktop, so the main window keeps answering the tray meanwhile.
-    INT_PTR result = DialogBoxParamW(g_instance, MAKEINTRESOURCEW(IDD_CONFIG), GetDesktopWindow(),
-                                     ConfigDialogProc, 0);
+    INT_PTR result = TextDialogBox(IDD_CONFIG, GetDesktopWindow(), ConfigDialogProc);
     g_configDialog = nullptr;
     // Exit came while the dialog was open: it was cancelled, and the program ends now, with
     // nothing registered and no icon added for a window about to go.

@@ -48,10 +48,10 @@ void TellSwitchOutcome(HWND window, SwitchOutcome outcome, HWND slideShow) {
     }
     NOTIFYICONDATAW data;
     DeleteIconAndFormatTip(window, &data);
-    CopyTrayText(data.szInfo, ARRAYSIZE(data.szInfo), SwitchOutcomeBalloonText(outcome));
+    LoadSwitchOutcomeText(data.szInfo, ARRAYSIZE(data.szInfo), outcome);
     data.dwInfoFlags = NIIF_WARNING;
     AddPreparedTrayIcon(&data);
-    ShowPresenterNotice(SwitchOutcomeBalloonText(outcome), slideShow);
+    ShowPresenterNotice(data.szInfo, slideShow);
 }
 
 void TellWhereTheChoiceWent(HWND window) {

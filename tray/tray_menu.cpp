@@ -1,6 +1,7 @@
 #include "app/app_state.h"
 #include "app/deferred_messages.h"
 #include "app/resource.h"
+#include "app/ui_texts.h"
 #include "platform/window_system.h"
 #include "tray/tray.h"
 
@@ -8,7 +9,7 @@ void ShowTrayMenu(HWND window) {
     HWND previous = platform::GetForegroundWindow();
     // Without the foreground the menu would not close when the user clicks elsewhere.
     platform::SetForegroundWindow(window);
-    HMENU menu = LoadMenuW(g_instance, MAKEINTRESOURCEW(IDR_TRAYMENU));
+    HMENU menu = LoadTextMenu(IDR_TRAYMENU);
     BeginPhase(SwitchPhase::MenuOpen);
     platform::TrackMenu(window, GetSubMenu(menu, 0));
     // Lets the menu close properly the next time it is opened.

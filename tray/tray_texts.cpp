@@ -4,6 +4,9 @@
 #include <shellapi.h>
 #include <strsafe.h>
 
+#include "app/resource.h"
+#include "app/ui_texts.h"
+
 // Truncation is expected here: StringCch* cut the text and keep it terminated.
 
 HotkeyNotice ChooseHotkeyNotice(bool held, bool unsaved) {
@@ -11,44 +14,50 @@ HotkeyNotice ChooseHotkeyNotice(bool held, bool unsaved) {
     return unsaved ? HotkeyNotice::Unsaved : HotkeyNotice::Ready;
 }
 
+// Formats hold one %s or two, the same in every language: a name goes in as text only.
+static void FormatText(wchar_t* text, size_t capacity, UINT formatId, const wchar_t* first,
+                       const wchar_t* second = nullptr) {
+    wchar_t format[kTrayFormatCapacity];
+    LoadText(formatId, format, ARRAYSIZE(format));
+    StringCchPrintfW(text, capacity, format, first, second);
+}
+
 void FormatTrayTip(wchar_t* tip, size_t capacity, const wchar_t* title, const wchar_t* hotkeyName,
                    HotkeyNotice notice) {
-    const wchar_t* format = notice == HotkeyNotice::Unavailable ? L"%s (Hotkey %s is not available)"
-                                                                : L"%s (Hotkey is %s)";
-    StringCchPrintfW(tip, capacity, format, title, hotkeyName);
+    UINT format = notice == HotkeyNotice::Unavailable ? IDS_TIP_UNAVAILABLE : IDS_TIP_READY;
+    FormatText(tip, capacity, format, title, hotkeyName);
 }
 
 void FormatBalloonText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName,
                        HotkeyNotice notice) {
-    const wchar_t* format = L"Enter hot-key \"%s\" to Show or Hide Slide-show.";
+    UINT format = IDS_BALLOON_READY;
     if (notice == HotkeyNotice::Unavailable) {
-        format =
-            L"Hot-key \"%s\" cannot be used: another program or Windows holds it. "
-            L"Choose another one in Configuration.";
+        format = IDS_BALLOON_UNAVAILABLE;
     } else if (notice == HotkeyNotice::Unsaved) {
-        format =
-            L"Hot-key \"%s\" holds until Veilcast ends: the settings file could not be "
-            L"written.";
+        format = IDS_BALLOON_UNSAVED;
     }
-    StringCchPrintfW(text, capacity, format, hotkeyName);
+    FormatText(text, capacity, format, hotkeyName);
 }
 
-const wchar_t* SwitchOutcomeBalloonText(SwitchOutcome outcome) {
+void FormatBasicUnavailableText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName) {
+    FormatText(text, capacity, IDS_BASIC_UNAVAILABLE, hotkeyName);
+}
+
+void LoadSwitchOutcomeText(wchar_t* text, size_t capacity, SwitchOutcome outcome) {
     switch (outcome) {
     case SwitchOutcome::NotAnswering:
-        return L"The slide show does not respond, so Veilcast left it as it is. Press the hotkey "
-               L"again when it responds.";
+        LoadText(IDS_NOT_ANSWERING, text, capacity);
+        return;
     case SwitchOutcome::NotHidden:
-        return L"The slide show could not be hidden: the presentation program may run as "
-               L"administrator. Start Veilcast the same way.";
+        LoadText(IDS_NOT_HIDDEN, text, capacity);
+        return;
     case SwitchOutcome::NotKept:
-        return L"The window was not hidden: Veilcast could not keep a record to bring it back. "
-               L"The settings file may be held by another program, or the window's program may "
-               L"run as administrator.";
+        LoadText(IDS_NOT_KEPT, text, capacity);
+        return;
     case SwitchOutcome::Done:
         break;
     }
-    return L"";
+    CopyTrayText(text, capacity, L"");
 }
 
 DWORD BalloonIconFlags(HotkeyNotice notice) {

@@ -1,5 +1,5 @@
-// The tray texts, each cut to its member's capacity (the beginning kept, always terminated).
-// Names are inserted as text, never read as a format.
+// The tray texts in the presenter's language, each cut to its member's capacity (the beginning
+// kept, always terminated). Names are inserted as text, never read as a format.
 #pragma once
 
 #include <windows.h>
@@ -18,11 +18,17 @@ HotkeyNotice ChooseHotkeyNotice(bool held, bool unsaved);
 
 void FormatTrayTip(wchar_t* tip, size_t capacity, const wchar_t* title, const wchar_t* hotkeyName,
                    HotkeyNotice notice);
-// The full edition's balloon.
+// The longest format of every language fits, with room to spare.
+constexpr size_t kTrayFormatCapacity = 256;
+
+// The full edition's balloon (Basic's too when the hotkey is held).
 void FormatBalloonText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName,
                        HotkeyNotice notice);
-// The balloon that tells what a press could not do; empty for a switch that went as usual.
-const wchar_t* SwitchOutcomeBalloonText(SwitchOutcome outcome);
+// Basic's balloon when the hotkey is not held: it has no Configuration to point to.
+void FormatBasicUnavailableText(wchar_t* text, size_t capacity, const wchar_t* hotkeyName);
+// The balloon and the presenter's notice that tell what a press could not do; empty for a
+// switch that went as usual.
+void LoadSwitchOutcomeText(wchar_t* text, size_t capacity, SwitchOutcome outcome);
 // NIIF_WARNING for every notice but Ready, which carries no icon.
 DWORD BalloonIconFlags(HotkeyNotice notice);
 void CopyTrayText(wchar_t* destination, size_t capacity, const wchar_t* text);

@@ -10,30 +10,11 @@
 #include <vector>
 
 #include "e2e/e2e_support.h"
+#include "e2e/resource_reader.h"
 #include "version.h"
 
 namespace e2e {
 namespace {
-
-using Bytes = std::vector<unsigned char>;
-constexpr WORD kJapanese = 1041, kEnglishUs = 1033;
-
-// The programs under test: the built ones, or those unpacked from the release ZIP when
-// VEILCAST_PROGRAMS names their folder.
-std::wstring ProgramFolder() {
-    std::wstring path = EnvironmentValue(L"VEILCAST_PROGRAMS");
-    if (path.empty()) return BinFolder();
-    if (path.back() != L'\\') path += L'\\';
-    return path;
-}
-
-struct Module {
-    explicit Module(const wchar_t* name)
-        : handle(LoadLibraryExW((ProgramFolder() + name).c_str(), nullptr,
-                                LOAD_LIBRARY_AS_DATAFILE)) {}
-    ~Module() { FreeLibrary(handle); }
-    HMODULE handle;
-};
 
 // Every resource as "type/name" -> its languages.
 using Inventory = std::map<std::wstring, std::set<WORD>>;
@@ -66,51 +47,23 @@ Inventory TakeInventory(HMODULE module) {
     return inventory;
 }
 
-Bytes Resource(HMODULE module, LPCWSTR type, int id, WORD language) {
-    HRSRC found = FindResourceExW(module, type, MAKEINTRESOURCEW(id), language);
-    if (!found) return {};
-    const unsigned char* data =
-        static_cast<const unsigned char*>(LockResource(LoadResource(module, found)));
-    return Bytes(data, data + SizeofResource(module, found));
+// English (under 1041) and the ten translations.
+std::set<WORD> TextLanguages() {
+    std::set<WORD> languages = {kJapanese};
+    for (const Translation& translation : kTranslations) languages.insert(translation.language);
+    return languages;
 }
-
-// A little-endian reader over a resource.
-struct Reader {
-    const Bytes& bytes;
-    size_t at = 0;
-    WORD Word() {
-        WORD v;
-        std::memcpy(&v, &bytes[at], 2);
-        at += 2;
-        return v;
-    }
-    DWORD Dword() {
-        DWORD v;
-        std::memcpy(&v, &bytes[at], 4);
-        at += 4;
-        return v;
-    }
-    std::wstring Text() {
-        std::wstring text;
-        for (WORD c; (c = Word()) != 0;) text += static_cast<wchar_t>(c);
-        return text;
-    }
-    // A class, menu or title field: 0xFFFF and an ordinal, or a text.
-    std::wstring NameOrOrdinal() {
-        if (Word() == 0xFFFF) return L"#" + std::to_wstring(Word());
-        at -= 2;
-        return Text();
-    }
-    void AlignDword() { at = (at + 3) & ~size_t(3); }
-};
+const std::set<WORD> kAllTexts = TextLanguages();
 
 const Inventory kFullInventory = {
     {L"3/1", {kJapanese}},    {L"3/2", {kJapanese}}, {L"3/3", {kJapanese}}, {L"3/4", {kJapanese}},
     {L"3/5", {kJapanese}},    {L"3/6", {kJapanese}}, {L"3/7", {kJapanese}},  // icons
-    {L"4/109", {kJapanese}},                                                 // menu
-    {L"5/129", {kJapanese}},                                                 // dialog
+    {L"4/109", kAllTexts},                                                   // menu
+    {L"5/129", kAllTexts},                                                   // dialog
     {L"6/7", {kJapanese}},                                                   // strings 96-111
-    {L"6/10", {kJapanese}},    // strings 144-159: the command line's
+    {L"6/8", kAllTexts},                                                     // strings 112-127
+    {L"6/9", kAllTexts},                                                     // strings 128-143
+    {L"6/10", kAllTexts},      // strings 144-159: the command line's
     {L"14/107", {kJapanese}},  // icon group
     {L"16/1", {kJapanese}},    // version
     {L"24/1", {kEnglishUs}},   // manifest
@@ -127,7 +80,8 @@ TEST(Resources, BasicHoldsIconsStringsMenuAndManifestOnly) {
     ASSERT_TRUE(basic.handle);
     Inventory expected = kFullInventory;
     expected.erase(L"5/129");
-    expected.erase(L"6/10");
+    expected.erase(L"6/9");   // the dialog's warning and the full edition's notices
+    expected.erase(L"6/10");  // the command line's
     expected.erase(L"16/1");
     EXPECT_EQ(TakeInventory(basic.handle), expected);
 }
@@ -135,17 +89,8 @@ TEST(Resources, BasicHoldsIconsStringsMenuAndManifestOnly) {
 TEST(Resources, StringTableHoldsTitleAndClassAlone) {
     for (const wchar_t* program : {L"Veilcast.exe", L"VeilcastBasic.exe"}) {
         Module module(program);
-        Bytes block = Resource(module.handle, RT_STRING, 7, kJapanese);
-        ASSERT_FALSE(block.empty());
-        Reader reader{block};
-        std::map<int, std::wstring> strings;
-        for (int id = 96; id < 112; ++id) {
-            WORD length = reader.Word();
-            std::wstring text;
-            for (WORD i = 0; i < length; ++i) text += static_cast<wchar_t>(reader.Word());
-            if (length) strings[id] = text;
-        }
-        EXPECT_EQ(strings, (std::map<int, std::wstring>{{103, L"Veilcast"}, {109, L"VEILCAST"}}))
+        EXPECT_EQ(ReadStringBlock(module.handle, 7, kJapanese),
+                  (std::map<int, std::wstring>{{103, L"Veilcast"}, {109, L"VEILCAST"}}))
             << program;
     }
 }
@@ -195,25 +140,6 @@ TEST(Resources, IconGroupHasTheSevenImagesInOrderAndBothProgramsShareThem) {
     }
 }
 
-struct MenuItem {
-    WORD flags;
-    WORD id;  // none for a popup
-    std::wstring text;
-};
-
-std::vector<MenuItem> ReadMenu(const Bytes& menu) {
-    Reader reader{menu};
-    EXPECT_EQ(reader.Dword(), 0u) << "plain MENU header";
-    std::vector<MenuItem> items;
-    while (reader.at < menu.size()) {
-        MenuItem item{reader.Word(), 0, L""};
-        if (!(item.flags & MF_POPUP)) item.id = reader.Word();
-        item.text = reader.Text();
-        items.push_back(item);
-    }
-    return items;
-}
-
 TEST(Resources, MenusOfBothPrograms) {
     Module veilcast(L"Veilcast.exe"), basic(L"VeilcastBasic.exe");
     std::vector<MenuItem> full = ReadMenu(Resource(veilcast.handle, RT_MENU, 109, kJapanese));
@@ -237,29 +163,24 @@ TEST(Resources, MenusOfBothPrograms) {
 
 TEST(Resources, ConfigurationDialogTemplate) {
     Module veilcast(L"Veilcast.exe");
-    Bytes dialog = Resource(veilcast.handle, RT_DIALOG, 129, kJapanese);
-    ASSERT_FALSE(dialog.empty());
-    Reader r{dialog};
-    EXPECT_EQ(r.Word(), 1) << "DIALOGEX";
-    EXPECT_EQ(r.Word(), 0xFFFF);
-    EXPECT_EQ(r.Dword(), 0u) << "help id";
-    EXPECT_EQ(r.Dword(), 0x40000u) << "extended style";
-    EXPECT_EQ(r.Dword(), 0x80C810C8u) << "style";
-    WORD count = r.Word();
-    EXPECT_EQ(count, 9);
-    EXPECT_EQ(r.Word(), 0);
-    EXPECT_EQ(r.Word(), 0);
-    EXPECT_EQ(r.Word(), 257);
-    EXPECT_EQ(r.Word(), 83);
-    EXPECT_EQ(r.NameOrOrdinal(), L"") << "menu";
-    EXPECT_EQ(r.NameOrOrdinal(), L"") << "class";
-    EXPECT_EQ(r.Text(), L"Configuration - Veilcast");
-    EXPECT_EQ(r.Word(), 8) << "points";
-    EXPECT_EQ(r.Word(), 400) << "weight";
-    EXPECT_EQ(dialog[r.at], 0) << "italic";
-    EXPECT_EQ(dialog[r.at + 1], 1) << "charset";
-    r.at += 2;
-    EXPECT_EQ(r.Text(), L"MS Shell Dlg");
+    DialogTemplate dialog = ReadDialog(Resource(veilcast.handle, RT_DIALOG, 129, kJapanese));
+    EXPECT_EQ(dialog.version, 1) << "DIALOGEX";
+    EXPECT_EQ(dialog.signature, 0xFFFF);
+    EXPECT_EQ(dialog.helpId, 0u) << "help id";
+    EXPECT_EQ(dialog.exStyle, 0x40000u) << "extended style";
+    EXPECT_EQ(dialog.style, 0x80C810C8u) << "style";
+    EXPECT_EQ(dialog.x, 0);
+    EXPECT_EQ(dialog.y, 0);
+    EXPECT_EQ(dialog.cx, 257);
+    EXPECT_EQ(dialog.cy, 83);
+    EXPECT_EQ(dialog.menu, L"") << "menu";
+    EXPECT_EQ(dialog.windowClass, L"") << "class";
+    EXPECT_EQ(dialog.caption, L"Configuration - Veilcast");
+    EXPECT_EQ(dialog.points, 8) << "points";
+    EXPECT_EQ(dialog.weight, 400) << "weight";
+    EXPECT_EQ(dialog.italic, 0) << "italic";
+    EXPECT_EQ(dialog.charset, 1) << "charset";
+    EXPECT_EQ(dialog.font, L"MS Shell Dlg");
 
     struct Control {
         int id;
@@ -278,27 +199,23 @@ TEST(Resources, ConfigurationDialogTemplate) {
         {1, L"BUTTON", L"&OK", 146, 62, 50, 14, 0x50010001},
         {2, L"BUTTON", L"&Cancel", 200, 62, 50, 14, 0x50010000},
     };
-    // A resource compiler may store a standard class by name or by its ordinal.
-    const std::map<std::wstring, std::wstring> ordinals = {
-        {L"#128", L"BUTTON"}, {L"#130", L"STATIC"}, {L"#133", L"COMBOBOX"}};
-    for (const Control& c : expected) {
+    ASSERT_EQ(dialog.controls.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const Control& c = expected[i];
+        const DialogControl& read = dialog.controls[i];
         SCOPED_TRACE(c.text);
-        r.AlignDword();
-        EXPECT_EQ(r.Dword(), 0u) << "help id";
-        EXPECT_EQ(r.Dword(), 0u) << "extended style";
-        EXPECT_EQ(r.Dword(), c.style);
-        EXPECT_EQ(static_cast<short>(r.Word()), c.x);
-        EXPECT_EQ(static_cast<short>(r.Word()), c.y);
-        EXPECT_EQ(static_cast<short>(r.Word()), c.cx);
-        EXPECT_EQ(static_cast<short>(r.Word()), c.cy);
-        EXPECT_EQ(static_cast<int>(r.Dword()), c.id);
-        std::wstring className = r.NameOrOrdinal();
-        if (ordinals.count(className)) className = ordinals.at(className);
-        EXPECT_EQ(className, c.className);
-        EXPECT_EQ(r.NameOrOrdinal(), c.text);
-        EXPECT_EQ(r.Word(), 0) << "creation data";
+        EXPECT_EQ(read.helpId, 0u) << "help id";
+        EXPECT_EQ(read.exStyle, 0u) << "extended style";
+        EXPECT_EQ(read.style, c.style);
+        EXPECT_EQ(read.x, c.x);
+        EXPECT_EQ(read.y, c.y);
+        EXPECT_EQ(read.cx, c.cx);
+        EXPECT_EQ(read.cy, c.cy);
+        EXPECT_EQ(read.id, c.id);
+        EXPECT_EQ(read.className, c.className);
+        EXPECT_EQ(read.text, c.text);
+        EXPECT_EQ(read.creationData, 0) << "creation data";
     }
-    EXPECT_LE(r.at, dialog.size());
 }
 
 // One node of the version block: its key, value and children.

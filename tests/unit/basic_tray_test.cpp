@@ -51,7 +51,7 @@ TEST_F(BasicTrayTest, HeldWinHKeepsThePlainAddAndANewTaskbarBringsNoBalloon) {
     basic::RegisterFixedHotkey(g_mainWindow);
     basic::AddTrayIcon(g_mainWindow, true);
     EXPECT_EQ(fake::Calls(), (Calls{kRegisterWinH, "NotifyShell(add)"}));
-    ExpectTexts(L"Veilcast", basic::kBalloonText, NIIF_NONE);
+    ExpectTexts(L"Veilcast", L"Enter hot-key \"Win + H\" to Show or Hide Slide-show.", NIIF_NONE);
 
     // A new taskbar with the hotkey held: nothing registered, no delete, an add without balloon.
     fake::ClearCalls();
