@@ -4,6 +4,7 @@
 #include "app/instance_ending.h"
 #include "app/message_filter.h"
 #include "app/resource.h"
+#include "app/ui_texts.h"
 #include "settings/settings_path.h"
 
 namespace {
@@ -173,8 +174,8 @@ int RunOutsideCommand(WPARAM command, const wchar_t* className) {
     return code;
 }
 
-void ShowCommandUsage(HINSTANCE instance, const wchar_t* title) {
+void ShowCommandUsage(const wchar_t* title) {
     static wchar_t usage[2048];
-    LoadStringW(instance, IDS_USAGE, usage, ARRAYSIZE(usage));
+    LoadText(IDS_USAGE, usage, ARRAYSIZE(usage));
     MessageBoxW(nullptr, usage, title, MB_OK | MB_ICONINFORMATION);
 }

@@ -15,4 +15,4 @@ constexpr DWORD kCommandStartWaitMs = 10000;
 // window class.
 int RunOutsideCommand(WPARAM command, const wchar_t* className);
 // The usage, in a message box.
-void ShowCommandUsage(HINSTANCE instance, const wchar_t* title);
+void ShowCommandUsage(const wchar_t* title);

@@ -35,7 +35,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR lpCmdLine, int) {
     case CommandLineSwitch::None:
         break;
     case CommandLineSwitch::Usage:
-        ShowCommandUsage(instance, g_titleText);
+        ShowCommandUsage(g_titleText);
         return kCommandDone;
     case CommandLineSwitch::Invalid:
         return kCommandBadSwitch;

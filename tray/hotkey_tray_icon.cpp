@@ -6,6 +6,7 @@
 
 #include "app/app_state.h"
 #include "app/resource.h"
+#include "app/ui_texts.h"
 #include "platform/shell_notify.h"
 #include "settings/hotkey_setting.h"
 #include "switching/slide_show.h"
@@ -64,7 +65,7 @@ void TellWhereTheChoiceWent(HWND window) {
         data.dwInfoFlags = BalloonIconFlags(notice);
     } else {
         wchar_t format[256] = L"";
-        LoadStringW(g_instance, IDS_SAVED_FOR_PRESENTER, format, ARRAYSIZE(format));
+        LoadText(IDS_SAVED_FOR_PRESENTER, format, ARRAYSIZE(format));
         // The texts go in as arguments, never as a format.
         StringCchPrintfW(data.szInfo, ARRAYSIZE(data.szInfo), format,
                          g_hotkeySetting.hotkeyDisplayName, g_settingsPath);
