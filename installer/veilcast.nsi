@@ -4,27 +4,37 @@
 ;   makensis /DVERSION=x.y.z /DPROGRAMS=<folder with the programs and texts> /DOUTFILE=<exe>
 ;            /DSETUP_DLL=<VeilcastSetup.dll>     the installers' helper, for /Hotkey
 ;            [/DSIGN_SCRIPT=<scripts/sign.sh>]   the uninstaller is signed as it is written
-; Its command line (also printed by /?):
-;   /S                      silent
+;   makensis /DVERSION=x.y.z ... also for the version an earlier install is compared with
+; Its command line (also printed by /?), a word apiece; any other word, a quoted one among them,
+; installs nothing and ends with EXIT_BAD_SWITCH:
+;   /S (or /s)              silent
 ;   /StartWithWindows=0|1   the Startup shortcut          (a silent first install: 1)
 ;   /StartMenu=0|1          the Start menu shortcuts      (1)
 ;   /Basic=0|1              Veilcast Basic as well        (0)
 ;   /Hotkey=<code>          the hotkey, written into the settings file when it names none yet
 ;   /D=<folder>             where to install (last, unquoted)
 ; A choice not given is the previous install's. Exit codes: 0 installed, 1 cancelled, 2 Veilcast
-; did not end, 3 a switch with a value it does not take, 4 a machine-wide install is there.
+; did not end, 3 a switch it does not know or a value it does not take, 4 a machine-wide install
+; is there, 5 a newer version is installed for this user.
+; The uninstaller ends when it is done (QuietUninstallString: Uninstall.exe /S _?=<folder>): 0
+; removed, 1 cancelled, 2 Veilcast did not end (nothing removed), 6 files could not be removed
+; (the installed-apps entry stays, to try again).
 Unicode true
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 !include "Sections.nsh"
+!include "WordFunc.nsh"
 !include "WinMessages.nsh"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Veilcast"
 ; Written by the machine-wide MSI: two installs would be two copies started at log-on.
 !define MACHINE_KEY "Software\Veilcast"
+!define EXIT_NOT_ENDED 2
 !define EXIT_BAD_SWITCH 3
 !define EXIT_MACHINE_WIDE 4
+!define EXIT_NEWER_INSTALLED 5
+!define UNINSTALL_EXIT_FILES_LEFT 6
 !define PUBLISHER "The Veilcast authors"
 
 Name "Veilcast ${VERSION}"
@@ -81,6 +91,7 @@ Function ${un}CloseRunningVeilcast
         Call ${un}CloseWaitLeft
         ${If} $R6 <= 0
             MessageBox MB_RETRYCANCEL|MB_ICONSTOP "$(NOT_ENDED)" /SD IDCANCEL IDRETRY retry
+            SetErrorLevel ${EXIT_NOT_ENDED}
             Abort
             retry:
             System::Call 'kernel32::GetTickCount() i .R5'
@@ -183,7 +194,10 @@ Section "-Installed apps entry"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
     WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\Uninstall.exe"'
-    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\Uninstall.exe" /S'
+    ; _?= runs it in place, so that it ends only when it is done (without it, the uninstaller
+    ; copies itself away, starts the copy and ends at once).
+    WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$INSTDIR\Uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
     !insertmacro KEEP_CHOICE "VeilcastBasic" SectionBasic
@@ -267,6 +281,128 @@ Function RefuseCommandLine
     Quit
 FunctionEnd
 
+; Each word of the command line ($R9) must be one of USAGE's: a misspelt switch would otherwise
+; install with its default, and a quoted /D= into the default folder.
+Function CheckCommandLineWords
+    StrCpy $R1 $R9
+    ${Do}
+        ${Do}
+            StrCpy $0 $R1 1
+            ${If} $0 != " "
+            ${AndIf} $0 != "$\t"
+                ${ExitDo}
+            ${EndIf}
+            StrCpy $R1 $R1 "" 1
+        ${Loop}
+        ${If} $R1 == ""
+            ${ExitDo}
+        ${EndIf}
+        ; A word runs to the next space; a quoted one to its closing quote.
+        StrCpy $3 " "
+        StrCpy $2 0
+        StrCpy $0 $R1 1
+        ${If} $0 == '"'
+            StrCpy $3 '"'
+            StrCpy $2 1
+        ${EndIf}
+        ${Do}
+            StrCpy $0 $R1 1 $2
+            ${If} $0 == ""
+            ${OrIf} $0 == $3
+                ${ExitDo}
+            ${EndIf}
+            IntOp $2 $2 + 1
+        ${Loop}
+        ${If} $3 == '"'
+        ${AndIf} $0 == '"'
+            IntOp $2 $2 + 1
+        ${EndIf}
+        StrCpy $R2 $R1 $2
+        StrCpy $R1 $R1 "" $2
+        Call CheckCommandLineWord
+    ${Loop}
+FunctionEnd
+
+; $R2: one word. The named switches take any case, as ${GetOptions} reads them; /S is NSIS's own,
+; and /s is taken for it.
+Function CheckCommandLineWord
+    StrCpy $0 $R2 1
+    ${If} $0 == '"'
+        StrCpy $1 $R2 3 1
+        ${If} $1 == "/D="
+            StrCpy $R8 "$R2: /D= comes last and without quotes, also for a folder with spaces \
+                (/D=C:\Tools\Veil cast)."
+        ${Else}
+            StrCpy $R8 "$R2: this installer takes no quoted switches (/? lists them)."
+        ${EndIf}
+        Call RefuseCommandLine
+    ${EndIf}
+    ${If} $R2 S== "/S"
+    ${OrIf} $R2 == "/?"
+    ${OrIf} $R2 S== "/NCRC"
+        Return
+    ${EndIf}
+    ${If} $R2 S== "/s"
+        SetSilent silent
+        Return
+    ${EndIf}
+    ; A switch with a value: its name up to "=".
+    StrCpy $2 0
+    ${Do}
+        StrCpy $0 $R2 1 $2
+        ${If} $0 == ""
+        ${OrIf} $0 == "="
+            ${ExitDo}
+        ${EndIf}
+        IntOp $2 $2 + 1
+    ${Loop}
+    ${If} $0 == "="
+        IntOp $2 $2 + 1
+        StrCpy $1 $R2 $2
+        ${If} $1 == "/StartWithWindows="
+        ${OrIf} $1 == "/StartMenu="
+        ${OrIf} $1 == "/Basic="
+        ${OrIf} $1 == "/Hotkey="
+            Return
+        ${EndIf}
+    ${EndIf}
+    StrCpy $R8 "$R2 is no switch of this installer. It takes:$\r$\n${USAGE}"
+    Call RefuseCommandLine
+FunctionEnd
+
+; /D= with a quote in it: NSIS takes no such folder and installs into the default one. It takes
+; /D= from the first " /D=" of the command line as the program got it, to its end.
+Function CheckInstallFolder
+    System::Call 'kernel32::GetCommandLineW() w .r3'
+    StrCpy $2 0
+    StrCpy $4 ""
+    ${Do}
+        StrCpy $0 $3 4 $2
+        ${If} $0 == ""
+            ${ExitDo}
+        ${EndIf}
+        ${If} $0 S== " /D="
+            StrCpy $4 $3 "" $2
+            ${ExitDo}
+        ${EndIf}
+        IntOp $2 $2 + 1
+    ${Loop}
+    StrCpy $2 0
+    ${Do}
+        StrCpy $0 $4 1 $2
+        ${If} $0 == ""
+            ${ExitDo}
+        ${EndIf}
+        ${If} $0 == '"'
+            StrCpy $4 $4 "" 1
+            StrCpy $R8 "$4: /D= comes last and without quotes, also for a folder with spaces \
+                (/D=C:\Tools\Veil cast)."
+            Call RefuseCommandLine
+        ${EndIf}
+        IntOp $2 $2 + 1
+    ${Loop}
+FunctionEnd
+
 Function .onInit
     ${GetParameters} $R9
     ClearErrors
@@ -277,6 +413,8 @@ Function .onInit
         SetErrorLevel 0
         Quit
     ${EndIf}
+    Call CheckCommandLineWords
+    Call CheckInstallFolder
     ClearErrors
     ReadRegStr $0 HKLM "${MACHINE_KEY}" "InstallLocation"
     ${IfNot} ${Errors}
@@ -288,6 +426,19 @@ Function .onInit
         Call PrintText
         SetErrorLevel ${EXIT_MACHINE_WIDE}
         Quit
+    ${EndIf}
+    ; A newer version over this one: refused, as the MSI refuses it.
+    ClearErrors
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+    ${IfNot} ${Errors}
+        ${VersionCompare} "$0" "${VERSION}" $1
+        ${If} $1 = 1
+            StrCpy $R8 "Veilcast $0 is installed for this user, newer than this installer's \
+                ${VERSION}. Uninstall it first (Settings, Apps, Veilcast) to install this one."
+            Call PrintText
+            SetErrorLevel ${EXIT_NEWER_INSTALLED}
+            Quit
+        ${EndIf}
     ${EndIf}
     ClearErrors
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
@@ -316,8 +467,31 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
+; The copy that the uninstall run in place starts: once that run has ended, its file and folder go.
+Function un.onInit
+    ${un.GetParameters} $R9
+    ClearErrors
+    ${un.GetOptions} $R9 "/RemoveAfter=" $0
+    ${IfNot} ${Errors}
+        System::Call 'kernel32::OpenProcess(i 0x00100000, i 0, i r0) p .r1'
+        ${If} $1 P<> 0
+            System::Call 'kernel32::WaitForSingleObject(p r1, i 30000) i .r2'
+            System::Call 'kernel32::CloseHandle(p r1)'
+        ${EndIf}
+        Delete "$INSTDIR\Uninstall.exe"
+        RMDir "$INSTDIR"
+        Quit
+    ${EndIf}
+FunctionEnd
+
 ; Exactly what the installer made goes; the settings file only when the user agrees (a silent
-; uninstall keeps it).
+; uninstall keeps it). Its exit code tells what happened (see the top of this file).
+!macro FILE_LEFT path
+    ${If} ${FileExists} "${path}"
+        StrCpy $R7 "$R7$\r$\n${path}"
+    ${EndIf}
+!macroend
+
 Section "Uninstall"
     Call un.CloseRunningVeilcast
     Delete "$INSTDIR\Veilcast.exe"
@@ -329,6 +503,22 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Veilcast\Uninstall Veilcast.lnk"
     RMDir "$SMPROGRAMS\Veilcast"
     Delete "$SMSTARTUP\Veilcast.lnk"
+    StrCpy $R7 ""
+    !insertmacro FILE_LEFT "$INSTDIR\Veilcast.exe"
+    !insertmacro FILE_LEFT "$INSTDIR\VeilcastBasic.exe"
+    !insertmacro FILE_LEFT "$INSTDIR\README.txt"
+    !insertmacro FILE_LEFT "$INSTDIR\LICENSE.txt"
+    !insertmacro FILE_LEFT "$SMPROGRAMS\Veilcast\Veilcast.lnk"
+    !insertmacro FILE_LEFT "$SMPROGRAMS\Veilcast\Veilcast Basic.lnk"
+    !insertmacro FILE_LEFT "$SMPROGRAMS\Veilcast\Uninstall Veilcast.lnk"
+    !insertmacro FILE_LEFT "$SMSTARTUP\Veilcast.lnk"
+    ${If} $R7 != ""
+        ; The entry and the uninstaller stay, to try again once the files are free.
+        MessageBox MB_OK|MB_ICONEXCLAMATION "These files could not be removed (another program \
+            may have them open):$R7" /SD IDOK
+        SetErrorLevel ${UNINSTALL_EXIT_FILES_LEFT}
+        Return
+    ${EndIf}
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ${If} ${FileExists} "$INSTDIR\Veilcast.exe.ini"
         MessageBox MB_YESNO|MB_ICONQUESTION "Remove your Veilcast settings (the hotkey you \
@@ -336,6 +526,17 @@ Section "Uninstall"
         Delete "$INSTDIR\Veilcast.exe.ini"
         keepSettings:
     ${EndIf}
-    Delete "$INSTDIR\Uninstall.exe"
-    RMDir "$INSTDIR"
+    ; Run in place (_?=), the uninstaller cannot delete its own running file: a copy of it in the
+    ; temporary folder waits for this one to end, then removes the file and the folder.
+    ${If} $EXEDIR == $INSTDIR
+        GetTempFileName $0
+        Delete $0
+        CreateDirectory $0
+        CopyFiles /SILENT "$INSTDIR\Uninstall.exe" "$0\Uninstall.exe"
+        System::Call 'kernel32::GetCurrentProcessId() i .r1'
+        Exec '"$0\Uninstall.exe" /RemoveAfter=$1 _?=$INSTDIR'
+    ${Else}
+        Delete "$INSTDIR\Uninstall.exe"
+        RMDir "$INSTDIR"
+    ${EndIf}
 SectionEnd

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the machine-wide MSI (installer/veilcast.wxs) with Debian's wixl and msitools, the same
 # bytes for the same inputs: its time stamps are SOURCE_DATE_EPOCH's, and its product and
-# package codes come from the version. release.sh builds the release's; the tests build MSIs of
+# product code comes from the version and its package code from its bytes. release.sh builds the release's; the tests build MSIs of
 # other version numbers from the same programs, to upgrade from and to.
 #   build-msi.sh PROGRAMS SETUP_DLL VERSION OUT.msi
 # PROGRAMS holds Veilcast.exe, VeilcastBasic.exe, README.txt and LICENSE.txt.
@@ -37,10 +37,22 @@ find "$work" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 msi=$work/package.msi
 # A removal takes every component, whatever the choice (Wine's msiexec leaves a component whose
 # condition is false at the removal).
-for choice in VeilcastBasic:BASIC MenuShortcutBasic:BASIC StartupShortcut:STARTWITHWINDOWS; do
-  msibuild "$msi" -q "UPDATE Component SET Condition='${choice#*:}=\"1\" OR REMOVE~=\"ALL\"' WHERE Component='${choice%%:*}'"
+for choice in 'VeilcastBasic:BASIC="1"' 'MenuShortcuts:STARTMENU="1"' \
+  'MenuShortcutBasic:(BASIC="1" AND STARTMENU="1")' 'StartupShortcut:STARTWITHWINDOWS="1"'; do
+  msibuild "$msi" -q "UPDATE Component SET Condition='${choice#*:} OR REMOVE~=\"ALL\"' WHERE Component='${choice%%:*}'"
 done
-msibuild "$msi" -q "UPDATE Property SET Value='WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;STARTWITHWINDOWS;BASIC;HOTKEY' WHERE Property='SecureCustomProperties'"
+# The all-users Startup folder's component is permanent (wixl drops Permanent="yes"), so that
+# no removal takes the folder.
+msibuild "$msi" -q "UPDATE Component SET Attributes=16 WHERE Component='StartupFolder'"
+msibuild "$msi" -q "UPDATE Property SET Value='WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED;STARTWITHWINDOWS;BASIC;STARTMENU;HOTKEY;INSTALLFOLDER' WHERE Property='SecureCustomProperties'"
 msibuild "$msi" -q "UPDATE InstallExecuteSequence SET Sequence=1401 WHERE Action='RemoveExistingProducts'"
-msibuild "$msi" -s "Veilcast $version (all users)" "The Veilcast authors" "Intel;1033" "{$product_code}"
+# The package code: a name-based UUID of the package's bytes with a zero code in its place, so
+# that the same inputs give the same package and code, and any other package another code.
+summary=("Veilcast $version (all users)" "The Veilcast authors" "Intel;1033")
+msibuild "$msi" -s "${summary[@]}" "{00000000-0000-0000-0000-000000000000}"
+package_code=$(/usr/bin/python3 -c 'import hashlib, sys, uuid
+with open(sys.argv[2], "rb") as package:
+    digest = hashlib.sha256(package.read()).hexdigest()
+print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), digest)).upper())' "$upgrade_code" "$msi")
+msibuild "$msi" -s "${summary[@]}" "{$package_code}"
 mv -f "$msi" "$out"

@@ -2,7 +2,9 @@
 """Checks the listings that release.sh wrote: each winget manifest against the rules of its
 schema (1.10.0: required fields, types, patterns, lengths, enumerations, no unknown field),
 then against the files it describes (identifiers, version, URLs built from BASE, hashes of the
-files in DIST, each installer's scope and product code); the Scoop manifest likewise.
+files in DIST, each installer's scope and product code, each exit code against the installer's
+own); the Scoop manifest likewise, with its install steps run on a settings file that exists and
+on one that does not.
     check-listings.py DIST VERSION BASE
 """
 import hashlib
@@ -10,7 +12,9 @@ import json
 import os
 import re
 import subprocess
+import shutil
 import sys
+import tempfile
 
 import yaml
 
@@ -164,7 +168,108 @@ def msi_property(path, name):
     return None
 
 
+# What each exit code of the per-user installer (the EXIT_ values of installer/veilcast.nsi, and
+# NSIS's own 1) means to winget.
+NSIS_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "installer",
+                           "veilcast.nsi")
+MEANINGS = {"EXIT_CANCELLED": "cancelledByUser", "EXIT_NOT_ENDED": "packageInUse",
+            "EXIT_BAD_SWITCH": "invalidParameter", "EXIT_MACHINE_WIDE": "alreadyInstalled",
+            "EXIT_NEWER_INSTALLED": "downgrade"}
+
+
+def installer_exit_codes():
+    with open(NSIS_SCRIPT, encoding="utf-8") as script:
+        codes = {name: int(code) for name, code in
+                 re.findall(r"^!define (EXIT_\w+) (\d+)$", script.read(), re.MULTILINE)}
+    codes["EXIT_CANCELLED"] = 1
+    return codes
+
+
+def check_return_codes(mapped):
+    """Every code winget is told of is one the installer ends with, meaning what it says; every
+    code the installer ends with (other than 0) is told."""
+    codes = installer_exit_codes()
+    unknown = sorted(set(codes) - set(MEANINGS))
+    expect(not unknown, "winget: installer exit codes without a meaning here: {}".format(unknown))
+    by_number = {code: name for name, code in codes.items()}
+    expect(len(by_number) == len(codes), "winget: two installer exit codes share a number")
+    for number, response in mapped.items():
+        name = by_number.get(number)
+        expect(name is not None, "winget: exit code {} is none of the installer's".format(number))
+        if name:
+            expect(MEANINGS.get(name) == response,
+                   "winget: exit code {} ({}) is {}, not {}".format(number, name, MEANINGS.get(name),
+                                                                   response))
+    for name, number in codes.items():
+        expect(number in mapped, "winget: exit code {} ({}) is not listed".format(number, name))
+
+
+# Scoop's install of a persisted file, in its order: the archive unpacked into $dir, pre_install
+# run, then the persisted name linked from $persist_dir: a persisted file there is linked into
+# $dir (what $dir had is kept as .original); else what $dir has moves to $persist_dir; else a
+# folder is made in its place. pre_install's PowerShell is run for the forms it uses here
+# (Test-Path, New-Item ... -ItemType File), and any other form fails the check.
+PRE_INSTALL = re.compile(
+    r'^if \((!?)\(Test-Path "([^"]+)"\)\) \{ New-Item "([^"]+)" -ItemType File \| Out-Null \}$')
+
+
+def run_pre_install(script, variables):
+    match = PRE_INSTALL.match(script)
+    if not match:
+        failures.append("scoop: pre_install is not a form this check runs: " + script)
+        return
+    negate, tested, created = match.groups()
+    def path(text):
+        for name, value in variables.items():
+            text = text.replace("$" + name, value)
+        return text.replace("\\", "/")
+    if os.path.exists(path(tested)) != bool(negate):
+        with open(path(created), "x"):
+            pass
+
+
+def check_scoop_install(scoop, dist, zip_file, persisted):
+    """Unpacks the archive and installs it as Scoop would, with and without a settings file kept
+    from an earlier install; the settings file must then be a file, the kept one unchanged."""
+    kept = b"[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n"
+    for earlier in (kept, None):
+        scratch = tempfile.mkdtemp(dir=dist)
+        try:
+            unpacked = os.path.join(scratch, "unpacked")
+            shutil.unpack_archive(zip_file, unpacked)
+            app = os.path.join(unpacked, scoop.get("extract_dir", ""))
+            persist_dir = os.path.join(scratch, "persist")
+            os.makedirs(persist_dir)
+            if earlier is not None:
+                with open(os.path.join(persist_dir, persisted), "wb") as out:
+                    out.write(earlier)
+            run_pre_install(scoop.get("pre_install", ""), {"dir": app, "persist_dir": persist_dir})
+            source = os.path.join(app, persisted)
+            target = os.path.join(persist_dir, persisted)
+            if os.path.exists(target):
+                if os.path.exists(source):
+                    os.rename(source, source + ".original")
+            elif os.path.exists(source):
+                shutil.move(source, target)
+            else:
+                os.makedirs(target)
+            if os.path.isfile(target):
+                os.link(target, source)
+            else:
+                os.symlink(target, source)
+            what = "kept" if earlier is not None else "new"
+            expect(os.path.isfile(source) and not os.path.islink(source),
+                   "scoop: after an install with a {} settings file, {} is no file".format(
+                       what, persisted))
+            if earlier is not None and os.path.isfile(source):
+                with open(source, "rb") as data:
+                    expect(data.read() == earlier, "scoop: the kept settings file changed")
+        finally:
+            shutil.rmtree(scratch)
+
+
 def main(dist, version, base):
+    base = base.rstrip("/")
     folder = os.path.join(dist, "winget", "manifests", "v", "Veilcast", "Veilcast", version)
     exe_file = os.path.join(dist, "Veilcast-{}-installer.exe".format(version))
     msi_file = os.path.join(dist, "Veilcast-{}.msi".format(version))
@@ -202,8 +307,7 @@ def main(dist, version, base):
     expect(switches.get("InstallLocation") == "/D=<INSTALLPATH>", "winget: location switch")
     codes = {item["InstallerReturnCode"]: item["ReturnResponse"]
              for item in per_user.get("ExpectedReturnCodes", [])}
-    expect(codes.get(2) == "packageInUse", "winget: exit code 2 (Veilcast did not end)")
-    expect(codes.get(3) == "invalidParameter", "winget: exit code 3 (a switch's value)")
+    check_return_codes(codes)
     machine = installers.get("machine", {})
     expect(machine.get("InstallerType") in ("msi", "wix"), "winget: the MSI's type")
     expect(machine.get("InstallerUrl") == base + "/" + os.path.basename(msi_file),
@@ -237,11 +341,21 @@ def main(dist, version, base):
     expect(re.search(checkver.get("regex", "^$"), os.path.basename(zip_file)) is not None and
            re.search(checkver.get("regex", "^$"), os.path.basename(zip_file)).group(1) == version,
            "scoop: checkver's regex finds the version in the archive's name")
+    expect(version not in checkver.get("url", version), "scoop: checkver's address names the version")
     update = scoop.get("autoupdate", {})
-    expect(update.get("url", "").replace("$version", version) == scoop.get("url"),
-           "scoop: autoupdate's URL is this release's for this version")
-    expect(update.get("hash", {}).get("url", "").replace("$version", version) ==
-           base + "/SHA256SUMS", "scoop: autoupdate's hashes")
+    # The next release's addresses: this version nowhere, "$version" wherever it stood.
+    for what, address, this in [("URL", update.get("url", ""), scoop.get("url")),
+                                ("hashes", update.get("hash", {}).get("url", ""),
+                                 base + "/SHA256SUMS"),
+                                ("extract_dir", update.get("extract_dir", ""),
+                                 scoop.get("extract_dir"))]:
+        expect(version not in address, "scoop: autoupdate's {} {} names {}".format(what, address,
+                                                                                 version))
+        expect(address.replace("$version", version) == this,
+               "scoop: autoupdate's {} is this release's for this version".format(what))
+        expect(address.replace("$version", "99.1.2") != this,
+               "scoop: autoupdate's {} stays the same for another version".format(what))
+    check_scoop_install(scoop, dist, zip_file, scoop.get("persist", "Veilcast.exe.ini"))
 
     if failures:
         sys.exit("listings: " + "; ".join(failures))

@@ -41,18 +41,27 @@ openssl req -x509 -newkey rsa:2048 -nodes -keyout "$out/key/key.pem" -out "$out/
 openssl pkcs12 -export -inkey "$out/key/key.pem" -in "$out/key/cert.pem" \
   -out "$out/key/signing.p12" -passout "pass:$password"
 
-# Two signed builds, from the tree and from a copy of it.
+# Two signed builds, from the tree and from a copy of it, with the two forms of a base address:
+# a folder named after the version, and a release host's v<version> (given with a slash after).
 tree "$out/copy"
 export VEILCAST_SIGN_PKCS12=$out/key/signing.p12 VEILCAST_SIGN_PASSWORD=$password
-base=https://downloads.example.org/veilcast
-export VEILCAST_RELEASE_BASE_URL=$base
-VEILCAST_RELEASE_BUILD="$out/build-a" bash "$root/scripts/release.sh" "$out/dist" >"$out/release-a.log" 2>&1 ||
+version=$(sed -n 's/^project(Veilcast VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+base=https://downloads.example.org/veilcast/$version
+base_b=https://github.com/veilcast/veilcast/releases/download/v$version
+VEILCAST_RELEASE_BASE_URL=$base VEILCAST_RELEASE_BUILD="$out/build-a" \
+  bash "$root/scripts/release.sh" "$out/dist" >"$out/release-a.log" 2>&1 ||
   { cat "$out/release-a.log"; exit 1; }
-VEILCAST_RELEASE_BUILD="$out/build-b" bash "$out/copy/scripts/release.sh" "$out/dist-b" >"$out/release-b.log" 2>&1 ||
+VEILCAST_RELEASE_BASE_URL=$base_b/ VEILCAST_RELEASE_BUILD="$out/build-b" \
+  bash "$out/copy/scripts/release.sh" "$out/dist-b" >"$out/release-b.log" 2>&1 ||
   { cat "$out/release-b.log"; exit 1; }
-unset VEILCAST_SIGN_PKCS12 VEILCAST_SIGN_PASSWORD VEILCAST_RELEASE_BASE_URL
+unset VEILCAST_SIGN_PKCS12 VEILCAST_SIGN_PASSWORD
 grep -q "^release: signed" "$out/release-a.log" || { echo "signing: release.sh did not say it signed" >&2; exit 1; }
-diff -r "$out/dist" "$out/dist-b" >/dev/null || { echo "signing: two signed builds differ" >&2; exit 1; }
+# The listings name their base addresses; every other file is the same.
+diff -r -x winget -x scoop "$out/dist" "$out/dist-b" >/dev/null ||
+  { echo "signing: two signed builds differ" >&2; exit 1; }
+/usr/bin/python3 "$root/scripts/check-listings.py" "$out/dist-b" "$version" "$base_b/"
+grep -qF '"url": "https://github.com/veilcast/veilcast/releases/download/v$version/Veilcast-$version-win32.zip"' \
+  "$out/dist-b/scoop/veilcast.json" || { echo "signing: autoupdate is not v\$version's" >&2; exit 1; }
 if grep -rqF "$password" "$out/dist" "$out"/release-*.log "$out"/build-a*.log "$out/build-a"; then
   echo "signing: the password was written out" >&2
   exit 1
@@ -60,8 +69,6 @@ fi
 
 zip=$(cd "$out/dist" && ls Veilcast-*-win32.zip)
 installer=$(cd "$out/dist" && ls Veilcast-*-installer.exe)
-version=${zip#Veilcast-}
-version=${version%-win32.zip}
 unzip -q "$out/dist/$zip" -d "$out/unpacked"
 programs=$out/unpacked/Veilcast-$version-win32
 for file in "$programs/Veilcast.exe" "$programs/VeilcastBasic.exe" "$out/dist/$installer" \
@@ -97,9 +104,40 @@ $manifests/Veilcast.Veilcast.installer.yaml|s/UpgradeBehavior: install/UpgradeBe
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^Moniker: .*/Moniker: veilcast\nHomepage: x/
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^ShortDescription: .*/ShortDescription: ab/
 $manifests/Veilcast.Veilcast.locale.en-US.yaml|s/^License: .*/License: M/
-scoop/veilcast.json|s|"homepage": "[^"]*"|"homepage": "$base/$version"|
+$manifests/Veilcast.Veilcast.installer.yaml|/InstallerReturnCode: 4$/{n;s/ReturnResponse: .*/ReturnResponse: packageInUse/}
+$manifests/Veilcast.Veilcast.installer.yaml|/InstallerReturnCode: 5$/,+1d
+$manifests/Veilcast.Veilcast.installer.yaml|s/InstallerReturnCode: 3$/InstallerReturnCode: 7/
+scoop/veilcast.json|s|"homepage": "[^"]*"|"homepage": "$base"|
+scoop/veilcast.json|s|/\$version/Veilcast-\$version-win32.zip|/$version/Veilcast-\$version-win32.zip|
+scoop/veilcast.json|s|/\$version/SHA256SUMS|/$version/SHA256SUMS|
+scoop/veilcast.json|s|"url": "\([^"]*\)/",|"url": "$base/",|
+scoop/veilcast.json|s/if (!(Test-Path/if ((Test-Path/
+scoop/veilcast.json|s/-ItemType File/-ItemType Directory/
 EOF
-echo "signing: the listings follow their schemas; each of ten breaks is caught"
+echo "signing: the listings follow their schemas; each of nineteen breaks is caught"
+
+# A base address that is no web address or names no version stops release.sh before it
+# builds, saying what to set; a release that fails later (its homepage would name the version)
+# leaves DIST as empty as the first.
+for failing in "downloads.example.org/veilcast/$version|no web address" \
+  "https://downloads.example.org/veilcast|names the version $version in none of its folders" \
+  "https://downloads.example.org/veilcast/$version/v$version|more than once" \
+  "https://downloads.example.org/veilcast/$version|VEILCAST_PACKAGE_URL to the project's home page"; do
+  given=${failing%%|*}
+  rm -rf "$out/dist-failed" "$out/build-failed"
+  package_url=
+  case $failing in *VEILCAST_PACKAGE_URL*) package_url=https://example.org/veilcast-$version ;; esac
+  if VEILCAST_RELEASE_BASE_URL=$given VEILCAST_PACKAGE_URL=$package_url \
+    VEILCAST_RELEASE_BUILD="$out/build-failed" bash "$root/scripts/release.sh" "$out/dist-failed" \
+    >"$out/release-failed.log" 2>&1; then
+    echo "signing: release.sh took the base address $given" >&2
+    exit 1
+  fi
+  grep -qF "${failing#*|}" "$out/release-failed.log" || { cat "$out/release-failed.log"; exit 1; }
+  [ -z "$(ls -A "$out/dist-failed")" ] ||
+    { ls -R "$out/dist-failed"; echo "signing: a failed release wrote into DIST" >&2; exit 1; }
+done
+echo "signing: four failing releases wrote nothing into DIST"
 
 # A certificate only for server authentication signs nothing: sign.sh fails and leaves the
 # files as they were, and release.sh stops before it builds.

@@ -2,8 +2,11 @@
 """Writes the package listings for a built release, from the files in DIST:
 DIST/winget/manifests/v/Veilcast/Veilcast/VERSION/ (winget's manifest schema 1.10.0: both
 installers, the per-user one and the machine-wide MSI) and DIST/scoop/veilcast.json. BASE is the
-address the release's files are downloaded from.
+address the release's files are downloaded from; one of its path's folders names the version,
+as VERSION or vVERSION (…/releases/download/v<version>), so that the next release's address is
+this one with the version in its place.
     write-listings.py DIST VERSION BASE
+    write-listings.py --check-base VERSION BASE   only checks BASE (release.sh, before it builds)
 Optional environment values: VEILCAST_PACKAGE_URL (the project's home page; also Scoop's
 homepage), VEILCAST_LICENSE (default MIT) and VEILCAST_LICENSE_URL.
 """
@@ -13,6 +16,7 @@ import os
 import re
 import subprocess
 import sys
+import urllib.parse
 
 import yaml
 
@@ -22,11 +26,63 @@ DESCRIPTION = ("Hides a running slide show behind a short black fade with one ho
                "to show a live demonstration, and brings it back.")
 MANIFEST_VERSION = "1.10.0"
 SCHEMA = "https://aka.ms/winget-manifest.{}." + MANIFEST_VERSION + ".schema.json"
-# The per-user installer's installed-apps entry (HKCU\...\Uninstall\Veilcast), and its own exit
-# codes (installer/veilcast.nsi); 1 is NSIS's own for a cancelled install.
+# The per-user installer's installed-apps entry (HKCU\...\Uninstall\Veilcast), and what its
+# own exit codes (the EXIT_ values of installer/veilcast.nsi) mean to winget; 1 is NSIS's own for
+# a cancelled install.
 PER_USER_PRODUCT_CODE = "Veilcast"
-PER_USER_RETURN_CODES = [(1, "cancelledByUser"), (2, "packageInUse"), (3, "invalidParameter"),
-                         (4, "alreadyInstalled")]
+NSIS_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "installer",
+                           "veilcast.nsi")
+RETURN_RESPONSES = {"EXIT_NOT_ENDED": "packageInUse", "EXIT_BAD_SWITCH": "invalidParameter",
+                    "EXIT_MACHINE_WIDE": "alreadyInstalled", "EXIT_NEWER_INSTALLED": "downgrade"}
+
+
+def installer_exit_codes():
+    """The per-user installer's exit codes, by name, as its script defines them."""
+    with open(NSIS_SCRIPT, encoding="utf-8") as script:
+        return {name: int(code) for name, code in
+                re.findall(r"^!define (EXIT_\w+) (\d+)$", script.read(), re.MULTILINE)}
+
+
+def per_user_return_codes():
+    codes = installer_exit_codes()
+    missing = sorted(set(RETURN_RESPONSES) - set(codes))
+    if missing:
+        sys.exit("listings: installer/veilcast.nsi defines no " + ", ".join(missing))
+    return [(1, "cancelledByUser")] + sorted((codes[name], response)
+                                             for name, response in RETURN_RESPONSES.items())
+
+
+def split_base(version, base):
+    """BASE without a trailing slash, and the same address with "$version" in place of the
+    version; stops with what to set when BASE is no web address or names no version."""
+    base = base.rstrip("/")
+    address = urllib.parse.urlsplit(base)
+    if address.scheme not in ("http", "https") or not address.netloc:
+        sys.exit("listings: VEILCAST_RELEASE_BASE_URL={} is no web address: set it to the "
+                 "http:// or https:// address the release's files are downloaded from, with "
+                 "the version as one of its folders (https://example.com/veilcast/{} or "
+                 "…/releases/download/v{})".format(base, version, version))
+    segments = address.path.split("/")
+    named = [index for index, segment in enumerate(segments)
+             if segment in (version, "v" + version)]
+    if not named or address.query or address.fragment:
+        sys.exit("listings: VEILCAST_RELEASE_BASE_URL={} names the version {} in none of its "
+                 "folders: set it to the folder of this release's files, named {} or v{} "
+                 "(https://example.com/veilcast/{} or …/releases/download/v{})".format(
+                     base, version, version, version, version, version))
+    # The last folder that names it: the one a release's files are in.
+    at = named[-1]
+    listing = "/".join(segments[:at])
+    template_segments = list(segments)
+    template_segments[at] = segments[at].replace(version, "$version")
+    def rebuilt(path):
+        return urllib.parse.urlunsplit((address.scheme, address.netloc, path, "", ""))
+    template = rebuilt("/".join(template_segments))
+    # Named once more elsewhere, the next release's address would still hold this version.
+    if version in template:
+        sys.exit("listings: VEILCAST_RELEASE_BASE_URL={} names the version {} more than once: "
+                 "set it to an address that names it in one folder only".format(base, version))
+    return base, template, rebuilt(listing)
 
 
 def sha256(path):
@@ -57,7 +113,7 @@ def write(path, text):
 
 
 def main(dist, version, base):
-    base = base.rstrip("/")
+    base, template, listing = split_base(version, base)
     installer = "Veilcast-{}-installer.exe".format(version)
     msi = "Veilcast-{}.msi".format(version)
     archive = "Veilcast-{}-win32.zip".format(version)
@@ -79,7 +135,7 @@ def main(dist, version, base):
         "InstallerSwitches": {"Silent": "/S", "SilentWithProgress": "/S",
                               "InstallLocation": "/D=<INSTALLPATH>"},
         "ExpectedReturnCodes": [{"InstallerReturnCode": code, "ReturnResponse": response}
-                                for code, response in PER_USER_RETURN_CODES],
+                                for code, response in per_user_return_codes()],
         "UpgradeBehavior": "install",
         "ProductCode": PER_USER_PRODUCT_CODE,
     }
@@ -114,14 +170,8 @@ def main(dist, version, base):
     write(os.path.join(folder, IDENTIFIER + ".locale.en-US.yaml"),
           yaml_document("defaultLocale", locale))
 
-    # A base that names the version (…/veilcast/1.4.0) is one folder per release: the folder
-    # above it lists them, and the next release's files are found by the version in its place.
-    segment = "/" + version
-    if base.endswith(segment):
-        listing = base[:-len(segment)]
-        template = listing + "/$version"
-    else:
-        listing = template = base
+    # The folder above the release's lists the releases (checkver); autoupdate finds the next
+    # release's files by its version in this one's place.
     extract = "Veilcast-{}-win32".format(version)
     scoop = {
         "version": version,
@@ -144,14 +194,18 @@ def main(dist, version, base):
             "hash": {"url": template + "/SHA256SUMS"},
         },
     }
-    if re.search(re.escape(version), scoop["homepage"]):
-        sys.exit("listings: the homepage {} names the version".format(scoop["homepage"]))
+    if version in scoop["homepage"]:
+        sys.exit("listings: the homepage {} names the version {}: set VEILCAST_PACKAGE_URL to "
+                 "the project's home page".format(scoop["homepage"], version))
     write(os.path.join(dist, "scoop", "veilcast.json"), json.dumps(scoop, indent=4) + "\n")
     print("release: " + folder)
     print("release: " + os.path.join(dist, "scoop", "veilcast.json"))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) == 4 and sys.argv[1] == "--check-base":
+        split_base(sys.argv[2], sys.argv[3])
+    elif len(sys.argv) == 4:
+        main(*sys.argv[1:])
+    else:
         sys.exit(__doc__)
-    main(*sys.argv[1:])

@@ -155,15 +155,61 @@ void KeepSettingsForUpgrade(MSIHANDLE install) {
     MsiSetPropertyW(install, L"KEPTSETTINGS", data);
 }
 
+bool MachineValueExists(const wchar_t* name) {
+    return RegGetValueW(HKEY_LOCAL_MACHINE, kMachineKey, name, RRF_RT_ANY, nullptr, nullptr,
+                        nullptr) == ERROR_SUCCESS;
+}
+
+// A choice not given on the command line (an empty one is none, as msiexec has it) is the one
+// of the install this one replaces, told by the values its components wrote under the machine
+// key (each is there while its component is installed), else the default. An install folder not
+// given is the earlier install's.
+void FillChoices(MSIHANDLE install) {
+    static wchar_t folder[kFolderCapacity];
+    DWORD size = sizeof(folder);
+    bool earlier = RegGetValueW(HKEY_LOCAL_MACHINE, kMachineKey, L"InstallLocation", RRF_RT_REG_SZ,
+                                nullptr, folder, &size) == ERROR_SUCCESS &&
+                   folder[0] != L'\0';
+    struct Choice {
+        const wchar_t* property;
+        const wchar_t* made;
+        const wchar_t* madeBefore;  // by installs from before `made` was written
+        const wchar_t* fallback;
+    };
+    const Choice choices[] = {{L"STARTWITHWINDOWS", L"StartWithWindows", nullptr, L"1"},
+                              {L"BASIC", L"Basic", L"BasicShortcut", L"0"},
+                              {L"STARTMENU", L"MenuShortcuts", nullptr, L"1"}};
+    wchar_t value[16];
+    for (const Choice& choice : choices) {
+        if (!GetProperty(install, choice.property, value, ARRAYSIZE(value)) || value[0] != L'\0') {
+            continue;
+        }
+        const wchar_t* chosen = choice.fallback;
+        if (earlier) {
+            bool made = MachineValueExists(choice.made) ||
+                        (choice.madeBefore && MachineValueExists(choice.madeBefore));
+            chosen = made ? L"1" : L"0";
+        }
+        MsiSetPropertyW(install, choice.property, chosen);
+    }
+    static wchar_t given[kFolderCapacity];
+    if (earlier && GetProperty(install, L"INSTALLFOLDER", given, kFolderCapacity) &&
+        given[0] == L'\0') {
+        MsiSetPropertyW(install, L"INSTALLFOLDER", folder);
+    }
+}
+
 }  // namespace
 
-// Immediate, before the launch conditions: a property with a value it does not take sets
-// <NAME>REFUSED, which a launch condition turns into the message that stops the install. Exact
-// texts: msiexec's own comparison would take "01" for 1.
+// Immediate, before the launch conditions: the choices not given are filled in; then a property
+// with a value it does not take sets <NAME>REFUSED, which a launch condition turns into the
+// message that stops the install. Exact texts: msiexec's own comparison would take "01" for 1.
 extern "C" __declspec(dllexport) UINT __stdcall CheckProperties(MSIHANDLE install) {
+    FillChoices(install);
     wchar_t value[16];
     const wchar_t* const choices[][2] = {{L"STARTWITHWINDOWS", L"STARTWITHWINDOWSREFUSED"},
-                                         {L"BASIC", L"BASICREFUSED"}};
+                                         {L"BASIC", L"BASICREFUSED"},
+                                         {L"STARTMENU", L"STARTMENUREFUSED"}};
     for (const auto& choice : choices) {
         bool known = GetProperty(install, choice[0], value, ARRAYSIZE(value)) &&
                      (lstrcmpW(value, L"0") == 0 || lstrcmpW(value, L"1") == 0);

@@ -96,16 +96,25 @@ protected:
         lastMs_ = GetTickCount() - start;
         return code;
     }
-    // The uninstaller copies itself away and returns at once: over when its entry is gone.
+    // The uninstall as deployment tools run it: the entry's QuietUninstallString, word for word;
+    // its exit code. It ends when it is done, but for the uninstaller's own file, which a copy
+    // of it removes once it has ended (a running program's file cannot be deleted).
+    DWORD RunQuietUninstall(DWORD timeoutMs = 60000) {
+        std::wstring command = EntryText(L"QuietUninstallString");
+        size_t end = command.find(L'"', 1);
+        if (command.empty() || command[0] != L'"' || end == std::wstring::npos) return kTimedOut;
+        RunResult run = RunCaptured(command.substr(1, end - 1), command.substr(end + 2), timeoutMs);
+        lastMs_ = run.ms;
+        return run.code;
+    }
     bool Uninstall() { return Uninstall(target_); }
     bool Uninstall(const std::wstring& folder) {
-        Process uninstall = Start(folder + L"\\Uninstall.exe", L"/S");
-        DWORD start = GetTickCount();
-        WaitForExit(uninstall, 30000);
-        bool done = WaitUntil(
-            [&] { return !EntryExists() && !FileExists(folder + L"\\Uninstall.exe"); }, 30000);
-        lastMs_ = GetTickCount() - start;
-        return done;
+        RunResult run = RunCaptured(folder + L"\\Uninstall.exe", L"/S _?=" + folder, 60000);
+        lastMs_ = run.ms;
+        if (run.code != 0) return false;
+        // Done when it ended: the entry and every file but its own.
+        bool done = !EntryExists() && !FileExists(folder + L"\\Veilcast.exe");
+        return WaitUntil([&] { return !FileExists(folder + L"\\Uninstall.exe"); }, 10000) && done;
     }
     std::wstring Installed(const wchar_t* file) const { return target_ + L"\\" + file; }
 
@@ -135,7 +144,8 @@ TEST_F(InstallerTest, SilentInstallPutsTheFilesShortcutsAndEntryInPlace) {
     EXPECT_EQ(EntryText(L"InstallLocation"), target_);
     EXPECT_EQ(EntryText(L"DisplayIcon"), Installed(L"Veilcast.exe"));
     EXPECT_EQ(EntryText(L"UninstallString"), L"\"" + Installed(L"Uninstall.exe") + L"\"");
-    EXPECT_EQ(EntryText(L"QuietUninstallString"), L"\"" + Installed(L"Uninstall.exe") + L"\" /S");
+    EXPECT_EQ(EntryText(L"QuietUninstallString"),
+              L"\"" + Installed(L"Uninstall.exe") + L"\" /S _?=" + target_);
     EXPECT_EQ(EntryNumber(L"NoModify"), 1u);
     EXPECT_EQ(EntryNumber(L"NoRepair"), 1u);
     EXPECT_GT(EntryNumber(L"EstimatedSize"), 100u) << "in KiB";
@@ -178,7 +188,7 @@ TEST_F(InstallerTest, ACopyThatDoesNotEndStopsTheSilentInstallAfterFifteenSecond
     DWORD code = RunInstaller(L"/S /D=" + target_, 60000);
     std::cout << "[ FIGURE   ] silent install over a copy that does not end: " << lastMs_
               << " ms\n";
-    EXPECT_NE(code, 0u) << "a silent install that could not end Veilcast must fail";
+    EXPECT_EQ(code, 2u) << "a silent install that could not end Veilcast must fail";
     EXPECT_NE(code, kTimedOut) << "still waiting after a minute";
     // 15 s in all: not given up at once, nor waited for round after round.
     EXPECT_GE(lastMs_, 14000u);
@@ -296,6 +306,10 @@ TEST_F(InstallerTest, ASwitchWithAValueItDoesNotTakeStopsTheInstall) {
         {L"/Basic=", "/Basic takes 0 or 1, not \"\""},
         {L"/Hotkey=65", "/Hotkey takes a hotkey code"},
         {L"/Hotkey=F9", "not \"F9\""},
+        {L"/Basci=1", "/Basci=1 is no switch of this installer"},
+        {L"/StartMenu", "/StartMenu is no switch of this installer"},
+        {L"/Q", "/Q is no switch of this installer"},
+        {L"\"/Basic=1\"", "\"/Basic=1\": this installer takes no quoted switches"},
     };
     for (const auto& c : refused) {
         std::wstring what(c.arguments);
@@ -324,6 +338,56 @@ TEST_F(InstallerTest, TheHotkeySwitchWritesOnlyWhereNoHotkeyIsSet) {
               L"[Veilcast]\r\nOther=1\r\nHotkey=3144\r\nHotkeyDisplayName=Win + Shift + H\r\n");
 }
 
+// The folder's switch as NSIS reads it: last and unquoted. Quoted, it would install into the
+// default folder; a lower-case /s would open the interactive installer and wait.
+TEST_F(InstallerTest, AQuotedFolderIsRefusedAndALowerCaseSIsSilent) {
+    for (const std::wstring& quoted : {L"\"/D=" + target_ + L"\"", L"/D=\"" + target_ + L"\""}) {
+        SCOPED_TRACE(std::string(quoted.begin(), quoted.end()));
+        RunResult run = RunCaptured(installer_, L"/S " + quoted);
+        EXPECT_EQ(run.code, 3u) << run.output;
+        EXPECT_NE(run.output.find("/D= comes last and without quotes"), std::string::npos)
+            << run.output;
+        EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe")));
+        EXPECT_FALSE(FileExists(DefaultFolder() + L"\\Veilcast.exe"));
+        EXPECT_FALSE(EntryExists());
+    }
+    EXPECT_EQ(RunInstaller(L"/s /D=" + target_), 0u) << "not taken as silent";
+    EXPECT_TRUE(FileExists(Installed(L"Veilcast.exe")));
+}
+
+// A lower version over a higher one is refused, as the MSI refuses it; the same version or a
+// lower one installed is replaced.
+TEST_F(InstallerTest, ALowerVersionOverAHigherOneIsRefused) {
+    ASSERT_EQ(Install(), 0u);
+    std::ofstream(Installed(L"Veilcast.exe").c_str(), std::ios::binary | std::ios::app) << "newer";
+    const std::wstring newer = ReadTextFile(Installed(L"Veilcast.exe"));
+    const struct {
+        const wchar_t* installed;
+        DWORD code;
+    } cases[] = {{L"99.0.0", 5}, {L"" VEILCAST_VERSION_TEXT L".1", 5}, {L"0.1.0", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.installed, c.installed + wcslen(c.installed)));
+        RegSetKeyValueW(HKEY_CURRENT_USER, kUninstallKey, L"DisplayVersion", REG_SZ, c.installed,
+                        static_cast<DWORD>((wcslen(c.installed) + 1) * sizeof(wchar_t)));
+        RunResult run = RunCaptured(installer_, L"/S");
+        EXPECT_EQ(run.code, c.code) << run.output;
+        if (c.code == 0) {
+            EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")),
+                      ReadTextFile(programs_ + L"Veilcast.exe"));
+            EXPECT_EQ(EntryText(L"DisplayVersion"), L"" VEILCAST_VERSION_TEXT);
+        } else {
+            std::wstring installed(c.installed);
+            EXPECT_NE(
+                run.output.find("Veilcast " + std::string(installed.begin(), installed.end()) +
+                                " is installed for this user, newer than"),
+                std::string::npos)
+                << run.output;
+            EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe")), newer) << "it was replaced";
+            EXPECT_EQ(EntryText(L"DisplayVersion"), installed);
+        }
+    }
+}
+
 TEST_F(InstallerTest, QuestionMarkPrintsTheSwitchesAndInstallsNothing) {
     RunResult run = RunCaptured(installer_, L"/?");
     EXPECT_EQ(run.code, 0u);
@@ -340,8 +404,7 @@ TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {
     WriteTextFile(Installed(L"Veilcast.exe.ini"),
                   "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n");
     ASSERT_TRUE(Uninstall());
-    std::cout << "[ FIGURE   ] silent uninstall, until its entry and files are gone: " << lastMs_
-              << " ms\n";
+    std::cout << "[ FIGURE   ] silent uninstall (QuietUninstallString): " << lastMs_ << " ms\n";
     for (const wchar_t* file : {L"Veilcast.exe", L"README.txt", L"LICENSE.txt", L"Uninstall.exe"}) {
         EXPECT_FALSE(FileExists(Installed(file))) << file;
     }
@@ -349,6 +412,42 @@ TEST_F(InstallerTest, SilentUninstallRemovesWhatItMadeAndKeepsTheSettings) {
     EXPECT_FALSE(FileExists(ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast"));
     EXPECT_FALSE(EntryExists());
     EXPECT_TRUE(FileExists(Installed(L"Veilcast.exe.ini"))) << "a silent uninstall keeps it";
+}
+
+// The uninstall's exit code is what happened: 2 and nothing removed when Veilcast does not end,
+// 6 and the entry kept when a file cannot be removed; then 0 once it can.
+TEST_F(InstallerTest, TheUninstallEndsWithWhatItCouldNotDo) {
+    ASSERT_EQ(RunInstaller(L"/S /Basic=1 /D=" + target_), 0u);
+    {
+        StubbornVeilcast stubborn;
+        ASSERT_TRUE(stubborn.window());
+        EXPECT_EQ(RunQuietUninstall(), 2u);
+        std::cout << "[ FIGURE   ] silent uninstall over a copy that does not end: " << lastMs_
+                  << " ms\n";
+        EXPECT_GE(stubborn.closesAsked(), 1) << "it was never asked to end";
+    }
+    for (const wchar_t* file : {L"Veilcast.exe", L"VeilcastBasic.exe", L"Uninstall.exe"}) {
+        EXPECT_TRUE(FileExists(Installed(file))) << file;
+    }
+    EXPECT_TRUE(FileExists(ShellFolder(CSIDL_STARTUP) + L"\\Veilcast.lnk"));
+    EXPECT_TRUE(EntryExists());
+
+    // Another program holds Veilcast Basic open, sharing nothing.
+    HANDLE held = CreateFileW(Installed(L"VeilcastBasic.exe").c_str(), GENERIC_READ, 0, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(RunQuietUninstall(), 6u);
+    CloseHandle(held);
+    EXPECT_TRUE(FileExists(Installed(L"VeilcastBasic.exe")));
+    EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe")));
+    EXPECT_TRUE(FileExists(Installed(L"Uninstall.exe"))) << "nothing left to try again with";
+    EXPECT_TRUE(EntryExists());
+
+    EXPECT_EQ(RunQuietUninstall(), 0u);
+    EXPECT_FALSE(EntryExists());
+    EXPECT_FALSE(FileExists(Installed(L"VeilcastBasic.exe")));
+    EXPECT_FALSE(FileExists(ShellFolder(CSIDL_STARTUP) + L"\\Veilcast.lnk"));
+    EXPECT_TRUE(WaitUntil([&] { return !FileExists(target_); }, 10000)) << "the folder stays";
 }
 
 TEST_F(InstallerTest, ItsResourcesGiveTheVersionAndAskForNoElevation) {

@@ -46,6 +46,10 @@ const Capacity kCapacities[] = {
     {IDS_NOT_HIDDEN, 256, {}},
     {IDS_NOT_KEPT, 256, {}},
     {IDS_KEY_ALONE, 256, {}},
+    {IDS_SAVED_FOR_PRESENTER,
+     256,
+     {kLongestName, L"C:\\Users\\Presenter\\AppData\\Roaming\\Veilcast\\Veilcast.exe.ini"}},
+    {IDS_USAGE, 2048, {}},  // the command line's usage, in a message box
 };
 
 TEST(Resources, EveryLanguageHasEveryTextWithItsPlaceholdersWithinItsCapacity) {

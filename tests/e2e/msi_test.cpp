@@ -6,6 +6,8 @@
 // passes them all, and runs these cases in a Wine prefix of their own); without them these
 // tests are skipped.
 #include <windows.h>
+#include <msi.h>
+#include <msiquery.h>
 #include <shlobj.h>
 
 #include <iostream>
@@ -24,6 +26,22 @@ const wchar_t kPerUserEntry[] =
 constexpr DWORD kInstallFailure = 1603;  // msiexec's code for an install that stopped
 
 std::wstring Msiexec() { return ShellFolder(CSIDL_SYSTEM) + L"\\msiexec.exe"; }
+
+// A package's code (its summary's revision number), by which Windows Installer tells packages
+// apart; empty when it cannot be read.
+std::wstring PackageCode(const std::wstring& package) {
+    MSIHANDLE summary = 0;
+    if (MsiGetSummaryInformationW(0, package.c_str(), 0, &summary) != ERROR_SUCCESS) return L"";
+    UINT type = 0;
+    INT number = 0;
+    FILETIME time = {};
+    wchar_t code[64] = L"";
+    DWORD length = ARRAYSIZE(code);
+    UINT read =
+        MsiSummaryInfoGetPropertyW(summary, PIDSI_REVNUMBER, &type, &number, &time, code, &length);
+    MsiCloseHandle(summary);
+    return read == ERROR_SUCCESS ? code : L"";
+}
 
 class MsiTest : public InstalledVeilcastTest {
 protected:
@@ -69,8 +87,10 @@ protected:
     static std::wstring Entry(const wchar_t* name) {
         return RegistryText(HKEY_LOCAL_MACHINE, kUninstallRoot + ProductCode(), name);
     }
-    // Nothing of any install is left: files, shortcuts, keys, the entry.
+    // Nothing of any install is left: files, shortcuts, keys, the entry; the all-users Startup
+    // folder, which is Windows', stays.
     void ExpectNothingInstalled() {
+        EXPECT_TRUE(FileExists(ShellFolder(CSIDL_COMMON_STARTUP))) << "the Startup folder went";
         for (const wchar_t* file :
              {L"Veilcast.exe", L"VeilcastBasic.exe", L"README.txt", L"LICENSE.txt"}) {
             EXPECT_FALSE(FileExists(Installed(file))) << file;
@@ -88,16 +108,18 @@ protected:
 TEST_F(MsiTest, EachPropertyInstallsWhatItSaysAndTheUninstallRemovesIt) {
     struct Case {
         const wchar_t* properties;
-        bool basic, startup;
+        bool basic, startup, menu;
         const char* settings;  // the file the install writes, or null for none
     };
     const Case cases[] = {
-        {L"", false, true, nullptr},
-        {L"STARTWITHWINDOWS=1 BASIC=0", false, true, nullptr},
-        {L"STARTWITHWINDOWS=0", false, false, nullptr},
-        {L"BASIC=1", true, true, nullptr},
-        {L"HOTKEY=120", false, true, "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n"},
-        {L"HOTKEY=883 BASIC=1 STARTWITHWINDOWS=0", true, false,
+        {L"", false, true, true, nullptr},
+        {L"STARTWITHWINDOWS=1 BASIC=0 STARTMENU=1", false, true, true, nullptr},
+        {L"STARTWITHWINDOWS=0", false, false, true, nullptr},
+        {L"BASIC=1", true, true, true, nullptr},
+        {L"STARTMENU=0", false, true, false, nullptr},
+        {L"STARTMENU=0 BASIC=1", true, true, false, nullptr},
+        {L"HOTKEY=120", false, true, true, "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=F9\r\n"},
+        {L"HOTKEY=883 BASIC=1 STARTWITHWINDOWS=0", true, false, true,
          "[Veilcast]\r\nHotkey=883\r\nHotkeyDisplayName=Ctrl + Alt + F4\r\n"},
     };
     for (const Case& c : cases) {
@@ -112,8 +134,9 @@ TEST_F(MsiTest, EachPropertyInstallsWhatItSaysAndTheUninstallRemovesIt) {
         EXPECT_TRUE(FileExists(Installed(L"README.txt")));
         EXPECT_TRUE(FileExists(Installed(L"LICENSE.txt")));
         EXPECT_EQ(FileExists(Installed(L"VeilcastBasic.exe")), c.basic);
-        EXPECT_TRUE(FileExists(menu_ + L"\\Veilcast.lnk"));
-        EXPECT_EQ(FileExists(menu_ + L"\\Veilcast Basic.lnk"), c.basic);
+        EXPECT_EQ(FileExists(menu_ + L"\\Veilcast.lnk"), c.menu);
+        EXPECT_EQ(FileExists(menu_ + L"\\Veilcast Basic.lnk"), c.menu && c.basic);
+        EXPECT_EQ(FileExists(menu_), c.menu);
         EXPECT_EQ(FileExists(startup_), c.startup);
         // Nothing of it in the user's own folders.
         EXPECT_FALSE(FileExists(ShellFolder(CSIDL_PROGRAMS) + L"\\Veilcast"));
@@ -130,6 +153,8 @@ TEST_F(MsiTest, EachPropertyInstallsWhatItSaysAndTheUninstallRemovesIt) {
         EXPECT_EQ(Entry(L"DisplayName"), L"Veilcast");
         EXPECT_EQ(Entry(L"DisplayVersion"), L"" VEILCAST_VERSION_TEXT);
         EXPECT_EQ(Entry(L"Publisher"), L"The Veilcast authors");
+        EXPECT_EQ(Entry(L"InstallLocation"), folder_installed_ + L"\\");
+        EXPECT_TRUE(FileExists(Entry(L"DisplayIcon"))) << "the entry's icon";
         EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, kMachineKey, L"InstallLocation"),
                   folder_installed_ + L"\\");
         // A silent first install starts nothing.
@@ -169,8 +194,8 @@ TEST_F(MsiTest, ASettingsFileThatIsNotTheInstallsOwnStays) {
 
 TEST_F(MsiTest, AValueAPropertyDoesNotTakeStopsTheInstall) {
     const wchar_t* refused[] = {
-        L"STARTWITHWINDOWS=2", L"STARTWITHWINDOWS=yes", L"STARTWITHWINDOWS=", L"BASIC=true",
-        L"BASIC=01",
+        L"STARTWITHWINDOWS=2", L"STARTWITHWINDOWS=yes", L"BASIC=true",
+        L"BASIC=01",           L"STARTMENU=2",          L"STARTMENU=no",
         L"HOTKEY=65",     // A alone: it would be taken from every other program
         L"HOTKEY=F9",     // a name, not a code
         L"HOTKEY=99999",  // modifiers the dialog has not
@@ -210,13 +235,62 @@ TEST_F(MsiTest, AnUpgradeEndsTheRunningVeilcastAndStartsItAgain) {
         << "the earlier version is still listed";
     EXPECT_EQ(Entry(L"DisplayVersion"), L"" VEILCAST_VERSION_TEXT);
     EXPECT_EQ(ReadTextFile(Installed(L"Veilcast.exe.ini")), settings) << "the upgrade lost it";
-    EXPECT_FALSE(FileExists(Installed(L"VeilcastBasic.exe"))) << "this install chose no Basic";
+    EXPECT_TRUE(FileExists(Installed(L"VeilcastBasic.exe"))) << "the earlier install's Basic";
     EXPECT_TRUE(FileExists(Installed(L"Veilcast.exe")));
 
     // The upgrade's own install is the one that goes now, its settings file with it.
     ASSERT_EQ(Msi(L"/x \"" + msi_ + L"\"").code, 0u) << lastLog_;
     ExpectNothingInstalled();
     EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe.ini")));
+}
+
+// An upgrade without properties keeps the choices and the folder of the install it replaces; a
+// property given wins. Each step upgrades the one before.
+TEST_F(MsiTest, AnUpgradeKeepsTheChoicesOfTheInstallItReplaces) {
+    const std::wstring folder = folder_ + L"Chosen Veilcast\\";
+    const std::wstring menu = menu_, startup = startup_;
+    const struct Step {
+        const std::wstring* package;
+        std::wstring properties;
+        bool basic, startup, menu;
+    } steps[] = {
+        {&earlier_, L"STARTWITHWINDOWS=0 BASIC=1 STARTMENU=0 INSTALLFOLDER=\"" + folder + L"\"",
+         true, false, false},
+        {&msi_, L"", true, false, false},
+        {&later_, L"BASIC=0 STARTMENU=1", false, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.properties.begin(), step.properties.end()));
+        RunResult run = Install(*step.package, step.properties);
+        ASSERT_EQ(run.code, 0u) << lastLog_;
+        EXPECT_TRUE(FileExists(folder + L"Veilcast.exe"));
+        EXPECT_FALSE(FileExists(Installed(L"Veilcast.exe"))) << "not in the folder chosen";
+        EXPECT_EQ(FileExists(folder + L"VeilcastBasic.exe"), step.basic);
+        EXPECT_EQ(FileExists(startup), step.startup);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast.lnk"), step.menu);
+        EXPECT_EQ(FileExists(menu + L"\\Veilcast Basic.lnk"), step.menu && step.basic);
+        EXPECT_EQ(Entry(L"InstallLocation"), folder);
+        EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, kMachineKey, L"InstallLocation"), folder);
+    }
+    ASSERT_EQ(Msi(L"/x " + ProductCode()).code, 0u) << lastLog_;
+    EXPECT_FALSE(FileExists(folder + L"Veilcast.exe"));
+    EXPECT_FALSE(FileExists(folder + L"VeilcastBasic.exe"));
+    ExpectNothingInstalled();
+}
+
+// Each package has a code of its own, the same for the same bytes (scripts/check-reproducible.sh
+// compares two builds) and never the product code.
+TEST_F(MsiTest, EachPackageHasAPackageCodeOfItsOwn) {
+    std::wstring codes[] = {PackageCode(msi_), PackageCode(earlier_), PackageCode(later_)};
+    for (const std::wstring& code : codes) {
+        EXPECT_EQ(code.size(), 38u) << std::string(code.begin(), code.end());
+    }
+    EXPECT_NE(codes[0], codes[1]);
+    EXPECT_NE(codes[0], codes[2]);
+    EXPECT_NE(codes[1], codes[2]);
+    ASSERT_EQ(Install(msi_).code, 0u) << lastLog_;
+    EXPECT_FALSE(ProductCode().empty());
+    EXPECT_NE(codes[0], ProductCode());
 }
 
 // A copy that does not end when asked to stops the install after 15 s, with nothing replaced.
