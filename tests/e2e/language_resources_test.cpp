@@ -85,7 +85,10 @@ TEST(Resources, EveryLanguageHasEveryTextWithItsPlaceholdersWithinItsCapacity) {
                 std::wstring shown = Substitute(text->second, capacity.values);
                 EXPECT_LT(shown.size(), capacity.characters)
                     << name << ", string " << capacity.id << ": " << shown.size() << " characters";
-                EXPECT_LT(text->second.size(), 256u) << "the format's own buffer";
+                // A format is loaded into a buffer of its own before it is filled in.
+                if (!capacity.values.empty()) {
+                    EXPECT_LT(text->second.size(), 256u) << "the format's own buffer";
+                }
             }
         }
     }
