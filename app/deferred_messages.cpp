@@ -49,11 +49,16 @@ static void AskTheSlideShowBack(bool evenIfShown) {
 
 bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {
     *answer = 0;
-    switch (ReactionTo(g_switchPhase, EventOf(message, wParam, lParam))) {
+    SwitchPhase phase = g_switchPhase;
+    switch (ReactionTo(phase, EventOf(message, wParam, lParam))) {
     case Reaction::Handle:
         return false;
     case Reaction::HandleUnlessAnEndIsQueued:
-        return platform::EndIsQueued(g_mainWindow, CMD_EXIT);
+        if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return true;
+        // A peek answers the messages other threads sent meanwhile, whatever it looks for: the
+        // session's end may have come in it. The event then belongs to the phase it left.
+        if (g_switchPhase != phase) return TakenByThePhase(message, wParam, lParam, answer);
+        return false;
     case Reaction::Wait:
         Keep(message, wParam, lParam);
         return true;

@@ -71,9 +71,17 @@ static void OnDestroy(HWND window) {
     BeginPhase(SwitchPhase::Idle);
 }
 
-// The session ends (log-off, a restart for updates): WM_DESTROY may never come.
-static void OnEndSession(HWND window, WPARAM ending) {
+static void EndProgram(HWND window);
+
+// The session ends (log-off, a restart for updates): WM_DESTROY may never come. The Restart
+// Manager's close (an update that replaces the program's files) is no end of the session: the
+// program ends as at Exit, and the Restart Manager starts it again afterwards.
+static void OnEndSession(HWND window, WPARAM ending, LPARAM how) {
     if (!ending) return;
+    if (how & ENDSESSION_CLOSEAPP) {
+        EndProgram(window);
+        return;
+    }
     BeginPhase(SwitchPhase::SessionEnding);
     AskBackAtTheEnd(FindSlideShowWindow());
     ShowRememberedWindowIfHidden();
@@ -164,7 +172,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnRefreshTray(window);
         return 0;
     case WM_ENDSESSION:
-        OnEndSession(window, wParam);
+        OnEndSession(window, wParam, lParam);
         return 0;
     case WM_TIMER:
         OnTimer(window, wParam);

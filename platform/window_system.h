@@ -125,7 +125,9 @@ bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
 bool RunsWithMoreRights(HWND window);
 
 // The program's own queue, where the system posts presses and an installer's close.
-// Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`.
+// Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`. Its peeks
+// answer the messages other threads have sent meanwhile (Wine does so even when the peek asks
+// for posted messages only), so the phase may have moved on when it returns.
 bool EndIsQueued(HWND window, WORD exitCommand);
 
 }  // namespace platform

@@ -394,8 +394,8 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
         EXPECT_EQ(fake::At(show).visible, close) << "hidden, shown and hidden; or shown at the end";
 
         // After the messages were sent: the switch ended first (the curtain hidden), then the
-        // presses showed and hid the slide show, each with a whole switch; or the close showed
-        // it at once.
+        // presses showed and hid the slide show, each with a whole switch; or the close, which
+        // waits for no hide to show, asked it back behind the hide at once.
         Calls actions = fake::Actions();
         auto sent = std::find(actions.begin(), actions.end(), "sent");
         ASSERT_NE(sent, actions.end());
@@ -408,7 +408,7 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
         const Calls twoPresses = {"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
                                   "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
                                   "ShowWindow(?,0)"};
-        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,5)",
+        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,8)",
                                       "NotifyShell(delete)"};
         EXPECT_EQ(after, close ? pressesDropped : twoPresses);
         // Nothing was added to the tray for a program that was ending.
