@@ -4,7 +4,6 @@
 #include "app/app_state.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
-#include "app/restart_registration.h"
 #include "app/resource.h"
 #include "app/single_instance.h"
 
@@ -17,6 +16,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     RegisterMainClass(instance);
     if (!StartInstance(instance)) return 0;
-    RegisterForRestart();
     return RunMessageLoop(g_mainWindow);
 }

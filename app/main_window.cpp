@@ -5,6 +5,7 @@
 #include "app/message_filter.h"
 #include "app/paint.h"
 #include "app/resource.h"
+#include "app/restart_registration.h"
 #include "app/single_instance.h"
 #include "platform/window_system.h"
 #include "settings/config_dialog.h"
@@ -53,6 +54,8 @@ bool StartInstance(HINSTANCE instance) {
     RegisterConfiguredHotkey(g_mainWindow);
     AddTrayIcon(g_mainWindow);
     ShowWindow(g_mainWindow, SW_HIDE);
+    // Only a copy that runs: a second start ends before this, and is never started again.
+    RegisterForRestart();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app_state.h"
+#include "platform/restart.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
 
@@ -462,6 +463,12 @@ bool AnswersWithin(HWND handle, UINT timeoutMs) {
 }
 
 void RaiseWithoutActivating(HWND handle) { Enter("RaiseWithoutActivating", handle); }
+
+bool RegisterForRestart(const wchar_t* commandLine, DWORD flags) {
+    fake::Log("RegisterForRestart(" + fake::Narrow(commandLine ? commandLine : L"") + "," +
+              std::to_string(flags) + ")");
+    return true;
+}
 
 bool RunsElevated() {
     fake::Log("RunsElevated()");
