@@ -70,6 +70,9 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous);
 void EnumMonitors(MONITORENUMPROC callback, LPARAM data);
 // The monitor's rectangle, work area and flags (MONITORINFOF_PRIMARY); false when it has gone.
 bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+// The monitor's device name ("\\.\DISPLAY2"): it stays with the monitor when the monitors are
+// arranged anew. False when the monitor has gone.
+bool ReadMonitorDevice(HMONITOR monitor, wchar_t* device, int capacity);
 // The monitor that holds most of the rectangle (or of the window); when none holds any of it,
 // the nearest one (MONITOR_DEFAULTTONEAREST) or null (MONITOR_DEFAULTTONULL).
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
