@@ -59,11 +59,16 @@ bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer
     bool command =
         message == WM_OUTSIDECOMMAND && (event == ShellEvent::Command || event == ShellEvent::Exit);
     *answer = command ? kCommandTaken : 0;
-    switch (ReactionTo(g_switchPhase, event)) {
+    SwitchPhase phase = g_switchPhase;
+    switch (ReactionTo(phase, event)) {
     case Reaction::Handle:
         return false;
     case Reaction::HandleUnlessAnEndIsQueued:
-        return platform::EndIsQueued(g_mainWindow, CMD_EXIT);
+        if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return true;
+        // A peek answers the messages other threads sent meanwhile, whatever it looks for: the
+        // session's end may have come in it. The event then belongs to the phase it left.
+        if (g_switchPhase != phase) return TakenByThePhase(message, wParam, lParam, answer);
+        return false;
     case Reaction::Wait:
         Keep(message, wParam, lParam);
         return true;

@@ -27,27 +27,28 @@ constexpr int kPhases = static_cast<int>(SwitchPhase::Count);
 // half-way and no menu or dialog runs inside it. An end comes before anything that would delay
 // it: one that comes before the hide was asked calls the switch off, and a press at rest gives
 // way to an end queued behind it. The session's end may be the last thing the program does:
-// whatever is hidden is asked back before it returns.
+// whatever is hidden is asked back before it returns. The Restart Manager's close ends the
+// program as a close does, but what is hidden is asked back at once, as at the session's end.
 // clang-format off
 constexpr Reaction kTable[][kEvents] = {
-    //              Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn Second Taskbar Display Command Other
-    /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H, H, H, H, H},
-    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, W, H},
-    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, DC, H},
-    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, H, H, H, W, H},
-    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, H, H, H, W, H},
-    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, H, H, H, MW, H},
-    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, H, H, H, DC, H},
-    /* SessionEnded */  {D,  D,  H, H,  H,  D,  Y, D,  D, H, H, H, DC, H},
-    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, D, D, H, DC, H},
+    //               Press TrayMenu TrayOther Exit Close Config QueryEnd Ends GoesOn RmClose Second Taskbar Display Command Other
+    /* Idle */          {HQ, HQ, H, H,  H,  HQ, H, H,  H, H,  H, H, H, H,  H},
+    /* Starting */      {W,  W1, H, CO, CO, W,  Y, CO, D, CO, H, H, H, W,  H},
+    /* CalledOff */     {D,  D,  H, W,  W,  D,  Y, D,  D, W,  H, H, H, DC, H},
+    /* HideFadingIn */  {W,  W1, H, CO, CO, W,  Y, CO, D, CO, H, H, H, W,  H},
+    /* HideAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* HideWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* HideLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* HideFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* ShowFadingIn */  {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* ShowAsked */     {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* ShowWaiting */   {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* ShowLastQ */     {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* ShowFadingOut */ {W,  W1, H, W,  W,  W,  Y, AW, D, AW, H, H, H, W,  H},
+    /* MenuOpen */      {MW, D,  H, MW, MW, MW, Y, MH, H, MW, H, H, H, MW, H},
+    /* SessionEnding */ {D,  D,  H, W,  W,  D,  Y, D,  D, W,  H, H, H, DC, H},
+    /* SessionEnded */  {D,  D,  H, H,  H,  D,  Y, D,  D, H,  H, H, H, DC, H},
+    /* Ending */        {D,  D,  H, D,  D,  D,  Y, AB, D, AB, D, D, H, DC, H},
 };
 // clang-format on
 
@@ -59,8 +60,8 @@ const char* const kPhaseNames[] = {
     "Ending"};
 const char* const kEventNames[] = {
     "Press",         "TrayMenuPress",   "TrayOtherPress", "Exit",          "Close",
-    "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "SecondStart",
-    "NewTaskbar",    "DisplayChange",   "Command",        "Other"};
+    "Configuration", "QueryEndSession", "SessionEnds",    "SessionGoesOn", "RestartManagerClose",
+    "SecondStart",   "NewTaskbar",      "DisplayChange",  "Command",       "Other"};
 // The names follow the enumerations, and the table has a row for every phase: a phase or an
 // event added in one place only does not build. (A short row would be filled with Handle.)
 static_assert(sizeof(kPhaseNames) / sizeof(kPhaseNames[0]) == kPhases, "a name a phase");
@@ -84,7 +85,9 @@ ShellEvent EventOf(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYENDSESSION:
         return ShellEvent::QueryEndSession;
     case WM_ENDSESSION:
-        return wParam ? ShellEvent::SessionEnds : ShellEvent::SessionGoesOn;
+        if (!wParam) return ShellEvent::SessionGoesOn;
+        return (lParam & ENDSESSION_CLOSEAPP) ? ShellEvent::RestartManagerClose
+                                              : ShellEvent::SessionEnds;
     case WM_REFRESHTRAY:
         return ShellEvent::SecondStart;
     case WM_DISPLAYCHANGE:
@@ -109,7 +112,7 @@ Reaction ReactionTo(SwitchPhase phase, ShellEvent event) {
 
 bool EndsTheProgram(ShellEvent event) {
     return event == ShellEvent::Exit || event == ShellEvent::Close ||
-           event == ShellEvent::SessionEnds;
+           event == ShellEvent::SessionEnds || event == ShellEvent::RestartManagerClose;
 }
 
 bool EndsTheSession(SwitchPhase phase) {

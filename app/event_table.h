@@ -15,8 +15,11 @@ enum class ShellEvent {
     QueryEndSession,
     SessionEnds,    // WM_ENDSESSION(TRUE): the process may end as soon as it returns
     SessionGoesOn,  // WM_ENDSESSION(FALSE)
-    SecondStart,    // WM_REFRESHTRAY
-    NewTaskbar,     // "TaskbarCreated"
+    // WM_ENDSESSION(TRUE) with ENDSESSION_CLOSEAPP: the Restart Manager needs the program's files
+    // (an update, a repair); the session goes on, and the program is to end.
+    RestartManagerClose,
+    SecondStart,  // WM_REFRESHTRAY
+    NewTaskbar,   // "TaskbarCreated"
     DisplayChange,
     // A toggle, hide or show from a command's process (its exit is Exit).
     Command,

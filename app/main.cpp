@@ -7,7 +7,6 @@
 #include "app/command_sender.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
-#include "app/restart_registration.h"
 #include "app/resource.h"
 #include "app/single_instance.h"
 
@@ -48,6 +47,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR lpCmdLine, int) {
 
     RegisterMainClass(instance);
     if (!StartInstance(instance)) return 0;
-    RegisterForRestart();
     return RunMessageLoop(g_mainWindow);
 }

@@ -7,6 +7,7 @@
 #include "app/outside_command.h"
 #include "app/paint.h"
 #include "app/resource.h"
+#include "app/restart_registration.h"
 #include "app/single_instance.h"
 #include "platform/window_system.h"
 #include "settings/config_dialog.h"
@@ -58,6 +59,8 @@ bool StartInstance(HINSTANCE instance) {
     // Only now: a command that the icon's add let in would otherwise switch before the icon is
     // there. A command's process tries again meanwhile.
     g_takesOutsideCommands = true;
+    // Only a copy that runs: a second start ends before this, and is never started again.
+    RegisterForRestart();
     return true;
 }
 
@@ -76,9 +79,17 @@ static void OnDestroy(HWND window) {
     BeginPhase(SwitchPhase::Idle);
 }
 
-// The session ends (log-off, a restart for updates): WM_DESTROY may never come.
-static void OnEndSession(HWND window, WPARAM ending) {
+static void EndProgram(HWND window);
+
+// The session ends (log-off, a restart for updates): WM_DESTROY may never come. The Restart
+// Manager's close (an update that replaces the program's files) is no end of the session: the
+// program ends as at Exit, and the Restart Manager starts it again afterwards.
+static void OnEndSession(HWND window, WPARAM ending, LPARAM how) {
     if (!ending) return;
+    if (how & ENDSESSION_CLOSEAPP) {
+        EndProgram(window);
+        return;
+    }
     BeginPhase(SwitchPhase::SessionEnding);
     AskBackAtTheEnd(FindSlideShowWindow());
     ShowRememberedWindowIfHidden();
@@ -169,7 +180,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnRefreshTray(window);
         return 0;
     case WM_ENDSESSION:
-        OnEndSession(window, wParam);
+        OnEndSession(window, wParam, lParam);
         return 0;
     case WM_TIMER:
         OnTimer(window, wParam);

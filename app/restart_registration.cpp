@@ -1,8 +1,9 @@
 #include "app/restart_registration.h"
 
-#include <windows.h>
+#include "platform/restart.h"
 
 void RegisterForRestart() {
-    // Kernel32's since Windows 6.0, this program's oldest system: imported directly.
-    RegisterApplicationRestart(nullptr, 0);
+    // Every case left on: after an update's close, a restart of the computer, a crash or a hang
+    // (the copy started again finds the record of a window the crashed one had hidden).
+    platform::RegisterForRestart(nullptr, 0);
 }

@@ -27,7 +27,7 @@ void OnTaskbarCreated(HWND window);
 // The first "screenClass" window the system finds, presenter view or not, else the fallback.
 HWND FindSlideShowWindow();
 // The session ends: WM_DESTROY may never come, so a hidden slide show is shown now.
-void OnEndSession(HWND window, WPARAM ending);
+void OnEndSession(HWND window, WPARAM ending, LPARAM how = 0);
 // Hides or shows the slide show at once: no curtain, no move of the foreground after a hide.
 void ToggleSlideShow();
 

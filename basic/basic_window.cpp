@@ -32,8 +32,14 @@ static void OnDestroy(HWND window) {
     BeginPhase(SwitchPhase::Idle);
 }
 
-void OnEndSession(HWND window, WPARAM ending) {
+// The Restart Manager's close (an update that replaces the program's files) ends Basic as Exit
+// does; the session goes on.
+void OnEndSession(HWND window, WPARAM ending, LPARAM how) {
     if (!ending) return;
+    if (how & ENDSESSION_CLOSEAPP) {
+        DestroyWindow(window);
+        return;
+    }
     BeginPhase(SwitchPhase::SessionEnding);
     ShowSlideShowIfHidden(FindSlideShowWindow());
     EndPhaseAndReplay(window, MainWindowProc);
@@ -67,7 +73,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         OnTrayNotify(window, lParam, MainWindowProc);
         return 0;
     case WM_ENDSESSION:
-        OnEndSession(window, wParam);
+        OnEndSession(window, wParam, lParam);
         return 0;
     case WM_TIMER:
         if (TakeTrayRetry(window, wParam)) AddTrayIcon(window, true);

@@ -70,6 +70,9 @@ void RestoreDpiAwareness(DPI_AWARENESS_CONTEXT previous);
 void EnumMonitors(MONITORENUMPROC callback, LPARAM data);
 // The monitor's rectangle, work area and flags (MONITORINFOF_PRIMARY); false when it has gone.
 bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info);
+// The monitor's device name ("\\.\DISPLAY2"): it stays with the monitor when the monitors are
+// arranged anew. False when the monitor has gone.
+bool ReadMonitorDevice(HMONITOR monitor, wchar_t* device, int capacity);
 // The monitor that holds most of the rectangle (or of the window); when none holds any of it,
 // the nearest one (MONITOR_DEFAULTTONEAREST) or null (MONITOR_DEFAULTTONULL).
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags);
@@ -125,7 +128,9 @@ bool ReadProcessImagePath(DWORD processId, wchar_t* buffer, int capacity);
 bool RunsWithMoreRights(HWND window);
 
 // The program's own queue, where the system posts presses and an installer's close.
-// Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`.
+// Whether an end waits in the queue: a close, a quit, or the menu's `exitCommand`. Its peeks
+// answer the messages other threads have sent meanwhile (Wine does so even when the peek asks
+// for posted messages only), so the phase may have moved on when it returns.
 bool EndIsQueued(HWND window, WORD exitCommand);
 
 }  // namespace platform

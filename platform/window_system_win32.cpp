@@ -208,6 +208,15 @@ bool ReadMonitorInfo(HMONITOR monitor, MONITORINFO* info) {
     return ::GetMonitorInfoW(monitor, info) != FALSE;
 }
 
+bool ReadMonitorDevice(HMONITOR monitor, wchar_t* device, int capacity) {
+    MONITORINFOEXW info = {};
+    info.cbSize = sizeof(info);
+    if (capacity <= 0) return false;
+    device[0] = L'\0';
+    if (!::GetMonitorInfoW(monitor, &info)) return false;
+    return SUCCEEDED(StringCchCopyW(device, static_cast<size_t>(capacity), info.szDevice));
+}
+
 HMONITOR MonitorFromRect(const RECT& rect, DWORD flags) { return ::MonitorFromRect(&rect, flags); }
 
 HMONITOR MonitorFromWindow(HWND window, DWORD flags) { return ::MonitorFromWindow(window, flags); }

@@ -18,8 +18,9 @@ struct HiddenWindowRecord {
 bool ReadFullScreenWindowsSwitch(const wchar_t* path);
 // False when the file holds no whole record.
 bool ReadHiddenWindowRecord(const wchar_t* path, HiddenWindowRecord* record);
-// Section "HiddenWindow", keys "Window", "Process", "Started" and "Class". False when any key
-// could not be written.
+// Section "HiddenWindow", keys "Window", "Process", "Started" and "Class" (any class name, read
+// back exactly). False when any key could not be written or the file does not read back the
+// whole record.
 bool WriteHiddenWindowRecord(const wchar_t* path, const HiddenWindowRecord& record);
 // Removes the whole section.
 bool EraseHiddenWindowRecord(const wchar_t* path);

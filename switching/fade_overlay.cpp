@@ -1,4 +1,5 @@
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "platform/window_system.h"
 #include "switching/fade_steps.h"
 #include "switching/slide_show.h"
@@ -18,6 +19,8 @@ static void RunFadeSteps(bool fadeIn, bool raiseEachStep) {
     // Each step ends at a fixed time from the start, so late steps do not add up.
     DWORD start = platform::Now();
     for (int step = 0; step < kFadeSteps; ++step) {
+        // A program about to end keeps nobody waiting for its curtain.
+        if (EndIsWaiting()) return;
         if (raiseEachStep) platform::RaiseWithoutActivating(g_mainWindow);
         platform::SetWindowAlpha(g_mainWindow, FadeAlpha(fadeIn, step));
         // No messages are dispatched during a fade, so paint the black background now.

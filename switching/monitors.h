@@ -3,13 +3,16 @@
 
 #include <windows.h>
 
-// Before a hide: notes whether the slide show covers one monitor exactly, and that monitor's
-// rectangle, for the show that brings it back. Only the last hidden slide show is kept.
+// Before a hide: notes the monitor the slide show lies on (its device name, its rectangle) and
+// whether the slide show covers it exactly, for the show that brings it back. Only the last
+// hidden slide show is kept.
 void NoteCoveredMonitor(HWND slideShow);
 
 // Before a show, so that the slide show comes back where the audience sees it, without being
 // activated and without waiting on its program: the move is left with the program's thread,
 // and only a program that has answered is given a moment to carry it out.
+// - one whose monitor (the same device, the same size) now stands elsewhere (the projector put
+//   on the laptop's other side) goes to the same place on it;
 // - a slide show left on a monitor that has since gone (the projector was unplugged while it
 //   was hidden) is moved onto the whole of the nearest monitor;
 // - one that covered a monitor exactly when it was hidden, and now lies on the monitor at the

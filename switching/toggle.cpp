@@ -157,10 +157,12 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
         return SwitchOutcome::NotAnswering;
     }
     if (!platform::IsWindow(slideShow)) return SwitchOutcome::Done;
-    // The program or the session ended while the slide show was asked: nothing is switched.
-    if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
-    // So does one posted meanwhile (taskkill's close, a quit), which no wait lets in.
+    // An end posted meanwhile (taskkill's close, a quit), which no wait lets in: nothing is
+    // switched.
     if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return SwitchOutcome::Done;
+    // Nor when the program or the session ended while the slide show was asked, or in the peek
+    // just before, which answers what other threads sent.
+    if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
     MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);

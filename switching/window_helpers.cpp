@@ -1,5 +1,6 @@
 // Steps that both editions' switches share.
 #include "app/app_state.h"
+#include "app/deferred_messages.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
@@ -73,6 +74,9 @@ static bool WaitForState(HWND window, bool shown, DWORD deadline) {
         if (!platform::IsWindow(window)) return false;
         bool reached = shown ? IsShownOnScreen(window) : !platform::IsWindowVisible(window);
         if (reached) return true;
+        // A program about to end has asked the slide show back, or does so as it ends: the
+        // switch's effect is no longer worth the wait.
+        if (EndIsWaiting()) return false;
         LONG left = static_cast<LONG>(deadline - platform::Now());
         if (left <= 0) return false;
         platform::Sleep(left < static_cast<LONG>(kWaitStepMs) ? static_cast<DWORD>(left)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/app_state.h"
+#include "platform/restart.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
 
@@ -47,7 +48,7 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
                                 "MonitorFromRect",   "MonitorFromWindow",
-                                "TakeTypedKeys"};
+                                "TakeTypedKeys",     "ReadMonitorDevice"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
@@ -463,6 +464,12 @@ bool AnswersWithin(HWND handle, UINT timeoutMs) {
 
 void RaiseWithoutActivating(HWND handle) { Enter("RaiseWithoutActivating", handle); }
 
+bool RegisterForRestart(const wchar_t* commandLine, DWORD flags) {
+    fake::Log("RegisterForRestart(" + fake::Narrow(commandLine ? commandLine : L"") + "," +
+              std::to_string(flags) + ")");
+    return true;
+}
+
 bool RunsElevated() {
     fake::Log("RunsElevated()");
     return fake::g_elevated;
@@ -570,6 +577,18 @@ bool ReadMonitorInfo(HMONITOR handle, MONITORINFO* info) {
     info->rcMonitor = monitor->rect;
     info->rcWork = monitor->work;
     info->dwFlags = monitor->primary ? MONITORINFOF_PRIMARY : 0;
+    return true;
+}
+
+bool ReadMonitorDevice(HMONITOR handle, wchar_t* device, int capacity) {
+    fake::Log("ReadMonitorDevice(" + fake::MonitorName(handle) + ")");
+    device[0] = L'\0';
+    fake::Monitor* monitor = fake::FindMonitor(handle);
+    if (!monitor) return false;
+    std::wstring name =
+        monitor->device ? std::wstring(monitor->device)
+                        : L"\\\\.\\DISPLAY" + std::to_wstring(monitor - &fake::g_monitors[0] + 1);
+    lstrcpynW(device, name.c_str(), capacity);
     return true;
 }
 

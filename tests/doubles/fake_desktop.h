@@ -70,6 +70,8 @@ struct Monitor {
     RECT rect;
     RECT work;
     bool primary;
+    // Its device name; without one, "\\.\DISPLAY" and its place in the list, counted from 1.
+    const wchar_t* device;
 };
 
 // Forgets all windows, calls, hotkeys and time. The main window and the desktop are there, on

@@ -174,6 +174,30 @@ TEST_F(FullScreenTest, ANewVeilcastShowsTheWindowAtItsFirstPressOrAtItsExit) {
     EXPECT_FALSE(Remembered());
 }
 
+// Classes that the settings file's own functions would change (the spaces and the quotes around
+// them dropped): a crash, and the next start's first press brings the window back.
+TEST_F(FullScreenTest, WindowsOfOddClassesComeBackAfterACrash) {
+    struct OddClass {
+        const wchar_t* name;
+        const wchar_t* onTheCommandLine;
+    };
+    const OddClass classes[] = {{L" SpaceDeck ", L" SpaceDeck "},
+                                {L"\"QuotedDeck\"", L"\\\"QuotedDeck\\\""}};
+    for (const OddClass& odd : classes) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(odd.name)));
+        StartVeilcast();
+        ASSERT_TRUE(OpenWindow(Window(L"popup", odd.onTheCommandLine), odd.name));
+        Press();
+        ASSERT_TRUE(WaitWindowSwitched(false));
+        Kill(veilcast_);
+        StartVeilcast();
+        Press();
+        EXPECT_TRUE(WaitWindowSwitched(true)) << "the first press after the crash";
+        EXPECT_TRUE(WaitForgotten());
+        EndVeilcast();
+    }
+}
+
 TEST_F(FullScreenTest, ExitAndTheEndOfTheSessionShowAHiddenWindowAlsoAfterARestart) {
     for (bool restarted : {false, true}) {
         for (bool sessionEnds : {false, true}) {

@@ -484,6 +484,32 @@ TEST_F(TwoMonitorsTest, AProjectorThatChangedItsModeWhileHiddenGetsTheDeckFitted
     ExpectShownOn(slide_, projector1024);
 }
 
+// The projector is put on the laptop's other side while the slide show is hidden on it: the
+// slide show comes back on the projector, wherever it now stands, in both directions.
+TEST_F(TwoMonitorsTest, AProjectorMovedToTheOtherSideWhileHiddenGetsTheSlideShowBack) {
+    const Layout* const moves[][2] = {{&kProjectorRight, &kProjectorLeft},
+                                      {&kProjectorLeft, &kProjectorRight}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(std::string(move[0]->name) + ", then " + move[1]->name);
+        ASSERT_TRUE(UseLayout(*move[0])) << MonitorsText();
+        StartDeckOnProjector(false);
+        StartVeilcast();
+        ASSERT_TRUE(WatchPress(slide_, false, projector_).switched);
+        ASSERT_TRUE(UseLayout(*move[1])) << MonitorsText();
+        RECT rect = {};
+        GetWindowRect(slide_, &rect);
+        std::cout << "[ FIGURE   ] after the move the hidden slide show lies at " << Text(rect)
+                  << "\n";
+        Watched show = WatchPress(slide_, true, projector_);
+        ASSERT_TRUE(show.switched);
+        EXPECT_TRUE(show.curtainOnTargetBeforeShown)
+            << "no curtain on the projector before the show";
+        ExpectShownOn(slide_, projector_);
+        EndVeilcast();
+        Kill(standIn_);
+    }
+}
+
 // The slide show's program sleeps for 3 s while its slide show, hidden on an unplugged
 // projector, is to be brought onto the laptop: a press (which finds it not answering) and then
 // Exit. Veilcast answers a message sent to it promptly throughout and ends while the program

@@ -142,7 +142,8 @@ TEST_F(SwitchEventsTest, PostedPressesThenAPostedCloseEndRightAfterTheSwitch) {
 const UINT kStandInHang = WM_APP + 1;  // the stand-in's thread sleeps for wParam ms
 
 // A log-off in the middle of a press, in both editions, with the process ended as soon as it
-// has answered WM_ENDSESSION, as Windows may: the slide show comes back and stays.
+// has answered WM_ENDSESSION, as Windows may: the slide show comes back and stays. The Restart
+// Manager's close, which ends the program while the session goes on, likewise.
 class LogOffTest : public PresentationTest, public ::testing::WithParamInterface<const wchar_t*> {
 protected:
     void SetUp() override {
@@ -162,6 +163,9 @@ protected:
         ASSERT_TRUE(SendMessageTimeoutW(main_, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL,
                                         5000, &result));
         Kill(veilcast_);
+    }
+    bool SendAndWaitTo(UINT message, WPARAM wParam, LPARAM lParam, DWORD_PTR* result) {
+        return SendMessageTimeoutW(main_, message, wParam, lParam, SMTO_NORMAL, 5000, result) != 0;
     }
     // Shown within `timeoutMs`, and still shown a second later.
     bool ShownForGood(DWORD timeoutMs) {
@@ -193,6 +197,92 @@ TEST_P(LogOffTest, ALogOffWhileAShowWaitsOnABusyProgram) {
     Sleep(200);
     EndTheSessionAndTheProcess();
     EXPECT_TRUE(ShownForGood(6000)) << "the slide show was left hidden by the session's end";
+}
+
+const int kRaceTries = 10;
+// The end comes this much later each try: whether the press is taken just before it depends on
+// the machine's timing (under Wine, a program that let the end in behind the press's back hid
+// the slide show at 0 and at about 2.4 ms).
+const LONGLONG kRaceStepMicroseconds = 300;
+
+// Sleep's granularity is a millisecond or more; the race is shorter.
+void SpinFor(LONGLONG microseconds) {
+    LARGE_INTEGER frequency, start, now;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    do {
+        QueryPerformanceCounter(&now);
+    } while ((now.QuadPart - start.QuadPart) * 1000000 / frequency.QuadPart < microseconds);
+}
+
+// The Restart Manager's two messages with the slide show hidden: the program ends at once with
+// exit code 0 and the slide show back, and is not left running beside the update.
+TEST_P(LogOffTest, TheRestartManagersCloseEndsTheProgramWithinASecond) {
+    PressItsHotkey();
+    ASSERT_TRUE(WaitSwitched(false));
+    DWORD askedAt = GetTickCount();
+    DWORD_PTR mayEnd = 0;
+    ASSERT_TRUE(SendAndWaitTo(WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP, &mayEnd));
+    EXPECT_EQ(mayEnd, static_cast<DWORD_PTR>(TRUE));
+    DWORD_PTR ignored = 0;
+    ASSERT_TRUE(SendAndWaitTo(WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP, &ignored));
+    DWORD answeredAt = GetTickCount();
+    EXPECT_EQ(WaitForExit(veilcast_, 5000), 0u);
+    DWORD endedAt = GetTickCount();
+    std::printf(
+        "[ FIGURE ] %ls, the Restart Manager's close with the slide show hidden: both messages "
+        "answered in %lu ms, ended %lu ms after the first\n",
+        GetParam(), answeredAt - askedAt, endedAt - askedAt);
+    EXPECT_LT(endedAt - askedAt, 1000u);
+    EXPECT_TRUE(ShownForGood(2000));
+}
+
+// The same close in the middle of a hide: the switch gives way, and the slide show comes back.
+TEST_P(LogOffTest, TheRestartManagersCloseInAHideEndsTheProgramWithinASecond) {
+    PressItsHotkey();
+    Sleep(100);
+    DWORD askedAt = GetTickCount();
+    DWORD_PTR result = 0;
+    ASSERT_TRUE(SendAndWaitTo(WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP, &result));
+    ASSERT_TRUE(SendAndWaitTo(WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP, &result));
+    EXPECT_EQ(WaitForExit(veilcast_, 5000), 0u);
+    DWORD took = GetTickCount() - askedAt;
+    std::printf(
+        "[ FIGURE ] %ls, the Restart Manager's close 100 ms into a hide: ended %lu ms later\n",
+        GetParam(), took);
+    EXPECT_LT(took, 1000u);
+    EXPECT_TRUE(ShownForGood(2000));
+}
+
+// A press posted right before the session's end, the process ended as soon as the end is
+// answered, as Windows may: the slide show stays shown, try after try.
+TEST_P(LogOffTest, APressPostedRightBeforeTheSessionsEndHidesNothing) {
+    int shown = 0;
+    for (int attempt = 0; attempt < kRaceTries; ++attempt) {
+        if (attempt > 0) veilcast_ = StartProgram(GetParam());
+        ASSERT_TRUE(main_);
+        DWORD_PTR result = 0;
+        ASSERT_TRUE(SendAndWaitTo(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, &result));
+        // The press wakes the program, which takes it from the queue as the end comes.
+        PressItsHotkey();
+        SpinFor(attempt * kRaceStepMicroseconds);
+        ASSERT_TRUE(SendAndWaitTo(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, &result));
+        // Windows may end the process from here on; the presenter presses once more meanwhile.
+        PressItsHotkey();
+        Sleep(700);
+        Kill(veilcast_);
+        WaitForExit(veilcast_, 5000);
+        if (ShownForGood(2000)) {
+            ++shown;
+        } else {
+            // The next try starts from a slide show on screen.
+            ShowWindow(slide_, SW_SHOW);
+        }
+    }
+    std::printf(
+        "[ FIGURE ] %ls, a press posted right before the session's end: shown in %d of %d\n",
+        GetParam(), shown, kRaceTries);
+    EXPECT_EQ(shown, kRaceTries);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, LogOffTest,

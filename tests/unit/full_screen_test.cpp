@@ -602,4 +602,46 @@ INSTANTIATE_TEST_SUITE_P(
                        false},
         RecordFileCase{"[Veilcast]\r\nHotkey=3144\r\n", false}));
 
+// Any class name a window can have reads back from the real file as it was: the file's own
+// functions would drop surrounding spaces and quotes, and an ANSI file other letters.
+TEST_F(FullScreenTest, AnyClassNameReadsBackExactlyFromTheFile) {
+    std::wstring longest;
+    const wchar_t kMix[] = L" \"'=;[]\\\u00e9\u65e5\t";
+    while (longest.size() < kRecordClassCapacity - 1) longest += kMix[longest.size() % 11];
+    const std::wstring names[] = {L" SpaceDeck ",
+                                  L"\"QuotedDeck\"",
+                                  L"'Single'",
+                                  L"[Deck]",
+                                  L"Key=Value",
+                                  L";NotAComment",
+                                  L"#32770",
+                                  L"C:\\Decks\\u0041",
+                                  L"\\",
+                                  L"\u65e5\u672c\u8a9e\u306e\u30c7\u30c3\u30ad",
+                                  L"\u00dcbersicht \u041f\u0440\u0435\u0437\u0435\u043d\u0442",
+                                  L"\U0001F4FD Projector",
+                                  L"Tab\tand\rreturn",
+                                  longest};
+    HWND window = AddFullScreenWindow();
+    for (const std::wstring& name : names) {
+        SCOPED_TRACE(testing::PrintToString(name.size()) + " characters");
+        DeleteFileW(path_.c_str());
+        HiddenWindowRecord record = {window, 4242, 133000000000000000ULL, {}};
+        lstrcpynW(record.className, name.c_str(), kRecordClassCapacity);
+        ASSERT_TRUE(WriteHiddenWindowRecord(path_.c_str(), record));
+        HiddenWindowRecord read = {};
+        ASSERT_TRUE(ReadHiddenWindowRecord(path_.c_str(), &read));
+        EXPECT_EQ(std::wstring(read.className), name);
+        EXPECT_EQ(read.window, window);
+    }
+    // A record an earlier version wrote, unquoted, with a backslash in the class, still reads.
+    DeleteFileW(path_.c_str());
+    HiddenWindowRecord record = {window, 4242, 133000000000000000ULL, L"Old"};
+    ASSERT_TRUE(WriteHiddenWindowRecord(path_.c_str(), record));
+    WritePrivateProfileStringW(L"HiddenWindow", L"Class", L"Old\\Deck", path_.c_str());
+    HiddenWindowRecord read = {};
+    ASSERT_TRUE(ReadHiddenWindowRecord(path_.c_str(), &read));
+    EXPECT_STREQ(read.className, L"Old\\Deck");
+}
+
 }  // namespace

@@ -273,6 +273,63 @@ INSTANTIATE_TEST_SUITE_P(
 // carry the move out, so that the curtain is placed on the new rectangle; one that does not
 // answer (or stops just after) gets the move left with it, and carries it out when it wakes,
 // before the show that follows.
+// The projector is known by its device name and size: arranged anew while the slide show was
+// hidden, it gets the slide show back at the same place on it; gone, or another monitor now,
+// the other rules hold.
+struct RearrangedCase {
+    const char* what;
+    RECT slideShow;  // when hidden, on the projector on the laptop's right
+    std::vector<fake::Monitor> monitorsAtShow;
+    RECT after;
+};
+
+class RearrangedTest : public MonitorsTest, public ::testing::WithParamInterface<RearrangedCase> {};
+
+TEST_P(RearrangedTest, AHiddenSlideShowGoesBackToItsMonitorWhereverItNowStands) {
+    const RearrangedCase& c = GetParam();
+    const fake::Monitor laptop = {RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true, L"LAPTOP"};
+    const fake::Monitor projector = {RECT{1024, 0, 2304, 720}, RECT{1024, 0, 2304, 720}, false,
+                                     L"PROJECTOR"};
+    fake::SetMonitors({laptop, projector});
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, c.slideShow);
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    ASSERT_FALSE(fake::At(show).visible);
+    fake::SetMonitors(c.monitorsAtShow);
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(show).visible);
+    const RECT& rect = fake::At(show).rect;
+    EXPECT_EQ(rect.left, c.after.left);
+    EXPECT_EQ(rect.top, c.after.top);
+    EXPECT_EQ(rect.right, c.after.right);
+    EXPECT_EQ(rect.bottom, c.after.bottom);
+}
+
+const fake::Monitor kLaptopOnTheRight = {RECT{1280, 0, 2304, 768}, RECT{1280, 0, 2304, 728}, true,
+                                         L"LAPTOP"};
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RearrangedTest,
+    ::testing::Values(
+        RearrangedCase{"the projector now on the laptop's left, primary",
+                       kOnProjectorRight,
+                       {kLaptopOnTheRight,
+                        {RECT{0, 0, 1280, 720}, RECT{0, 0, 1280, 720}, false, L"PROJECTOR"}},
+                       RECT{0, 0, 1280, 720}},
+        RearrangedCase{"part of the projector, which now stands left of the laptop",
+                       RECT{1100, 50, 1900, 650},
+                       {{RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true, L"LAPTOP"},
+                        {RECT{-1280, 0, 0, 720}, RECT{-1280, 0, 0, 720}, false, L"PROJECTOR"}},
+                       RECT{-1204, 50, -404, 650}},
+        RearrangedCase{"the projector gone: onto the laptop",
+                       kOnProjectorRight,
+                       {{RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true, L"LAPTOP"}},
+                       RECT{0, 0, 1024, 768}},
+        RearrangedCase{"another size under the projector's name, on the left: onto the laptop",
+                       kOnProjectorRight,
+                       {{RECT{0, 0, 1024, 768}, RECT{0, 0, 1024, 728}, true, L"LAPTOP"},
+                        {RECT{-1920, 0, 0, 1080}, RECT{-1920, 0, 0, 1080}, false, L"PROJECTOR"}},
+                       RECT{0, 0, 1024, 768}}),
+    testing_windows::CaseName<RearrangedCase>);
+
 TEST_F(MonitorsTest, TheFitIsAskedAfterTheQuestionAndWaitsOnNobody) {
     const struct {
         const char* what;

@@ -14,6 +14,7 @@
 #include "app/event_table.h"
 #include "app/main_window.h"
 #include "app/resource.h"
+#include "basic/basic.h"
 #include "doubles/fake_desktop.h"
 #include "doubles/recording_shell.h"
 #include "switching/hidden_window_record.h"
@@ -46,6 +47,7 @@ enum class Injected {
     QueryEndSession,
     SessionEnds,
     SessionGoesOn,
+    RestartManagerClose,
     Quit,
     SecondStart,
     NewTaskbar,
@@ -115,6 +117,7 @@ const Injected kInjected[] = {Injected::Press,
                               Injected::QueryEndSession,
                               Injected::SessionEnds,
                               Injected::SessionGoesOn,
+                              Injected::RestartManagerClose,
                               Injected::Quit,
                               Injected::SecondStart,
                               Injected::NewTaskbar,
@@ -139,6 +142,7 @@ const char* const kInjectedNames[] = {"press",
                                       "WM_QUERYENDSESSION",
                                       "the session's end",
                                       "WM_ENDSESSION(FALSE)",
+                                      "the Restart Manager's close",
                                       "WM_QUIT",
                                       "a second start",
                                       "a new taskbar",
@@ -172,6 +176,8 @@ LRESULT CALLBACK RecordOutcome(HWND window, UINT message, WPARAM wParam, LPARAM 
 }
 
 const wchar_t kNotAnswering[] = L"does not respond";
+// From the Restart Manager's close to the icon's removal, on the scripted desktop's clock.
+const DWORD kRestartManagerCloseMs = 1000;
 const wchar_t kNotHidden[] = L"could not be hidden";
 
 bool IsHidePhase(SwitchPhase phase) {
@@ -297,7 +303,8 @@ public:
         bool endAsked =
             WasInjected() &&
             (injected_ == Injected::Exit || injected_ == Injected::Close ||
-             injected_ == Injected::Quit || injected_ == Injected::PressesThenClose ||
+             injected_ == Injected::RestartManagerClose || injected_ == Injected::Quit ||
+             injected_ == Injected::PressesThenClose ||
              injected_ == Injected::PostedPressesThenPostedClose ||
              injected_ == Injected::CommandExit || injected_ == Injected::CommandThenClose);
         bool sessionEnded = moment_.trigger == Trigger::SessionEnd ||
@@ -325,6 +332,7 @@ public:
         bool closesTheMenu = injected_ == Injected::Press || injected_ == Injected::Exit ||
                              injected_ == Injected::Close || injected_ == Injected::SessionEnds ||
                              injected_ == Injected::Configuration ||
+                             injected_ == Injected::RestartManagerClose ||
                              injected_ == Injected::PressesThenClose ||
                              injected_ == Injected::PressThenSessionEnds || IsCommand(injected_);
         rule(moment_.trigger != Trigger::TrayMenu || !WasInjected() || !closesTheMenu ||
@@ -528,6 +536,17 @@ private:
         if (ending) PostMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     }
 
+    // An update that needs the program's files: the session goes on, and the program is to end
+    // soon (the Restart Manager ends one that takes too long).
+    void CloseForTheRestartManager() {
+        HWND main = g_mainWindow;
+        closedAtMs_ = fake::Now();
+        LRESULT mayEnd = SendMessageW(main, WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP);
+        if (mayEnd != TRUE)
+            broken_.push_back("the Restart Manager's question was not answered yes");
+        SendMessageW(main, WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP);
+    }
+
     void AtAWait(const std::string&) {
         if (WasInjected() || CurrentPhase() != moment_.phase) return;
         injectedAt_ = fake::Calls().size();
@@ -567,6 +586,9 @@ private:
             break;
         case Injected::SessionGoesOn:
             EndTheSession(FALSE);
+            break;
+        case Injected::RestartManagerClose:
+            CloseForTheRestartManager();
             break;
         case Injected::Quit:
             PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 0, 0);
@@ -641,6 +663,9 @@ private:
                     broken_.push_back("Page Down typed during the show did not reach it once");
                 }
             }
+        } else if (call == "NotifyShell(delete)" && injected_ == Injected::RestartManagerClose &&
+                   WasInjected() && fake::Now() - closedAtMs_ > kRestartManagerCloseMs) {
+            broken_.push_back("the Restart Manager's close took more than a second");
         } else if (call == "RaiseTimerResolution()") {
             told_ = true;
         } else if (call == "NotifyShell(add)") {
@@ -704,6 +729,7 @@ private:
     bool keysChecked_ = false;
     bool told_ = false;
     SwitchPhase keyPhase_ = SwitchPhase::Idle;
+    DWORD closedAtMs_ = 0;
     std::vector<SwitchSeen> switches_;
     std::vector<std::wstring> warningsAlone_;
     std::vector<std::string> broken_;
@@ -750,6 +776,124 @@ TEST_F(SwitchSimulation, EveryEventAtEveryMomentKeepsWhatMustAlwaysHold) {
         "[ FIGURE ] switch simulation: %d runs checked, %d with the event injected at "
         "its phase\n",
         runs, injected);
+}
+
+// The session's end sent by another thread while a press is about: taken from the queue just
+// before the end came (the end then waits while the press is handled), or still queued behind
+// it. Either way, once the end has been answered the slide show stays shown, and a press after
+// it switches nothing.
+enum class Edition { Full, Basic };
+enum class Order { EndComesWhileThePressIsTaken, PressQueuedWhenTheEndComes };
+
+struct EndSender {
+    HWND main;
+    HANDLE questionAnswered;
+    HANDLE sendTheEnd;
+};
+
+DWORD WINAPI SendTheSessionsEnd(void* parameter) {
+    auto* sender = static_cast<EndSender*>(parameter);
+    SendMessageW(sender->main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    SetEvent(sender->questionAnswered);
+    WaitForSingleObject(sender->sendTheEnd, INFINITE);
+    SendMessageW(sender->main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    return 0;
+}
+
+// Answers what other threads send until `event` is set, and nothing that was posted.
+void AnswerSentUntil(HANDLE event) {
+    while (MsgWaitForMultipleObjects(1, &event, FALSE, 5000, QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+        MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+// Until a message sent by another thread waits for this one, left unanswered.
+bool SentMessageWaits() {
+    for (int i = 0; i < 5000; ++i) {
+        if (HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) return true;
+        ::Sleep(1);
+    }
+    return false;
+}
+
+void PumpEverything(HANDLE thread) {
+    for (;;) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (!thread || WaitForSingleObject(thread, 0) == WAIT_OBJECT_0) return;
+        MsgWaitForMultipleObjects(1, &thread, FALSE, 5000, QS_ALLINPUT);
+    }
+}
+
+HWND StartEdition(Edition edition) {
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (edition == Edition::Full) return StartInstance(instance) ? g_mainWindow : nullptr;
+    static bool registered = false;
+    wchar_t fullClass[kShellTextCapacity];
+    lstrcpyW(fullClass, g_classNameText);
+    lstrcpyW(g_classNameText, L"VEILCAST_BASIC_SIMULATION");
+    if (!registered) basic::RegisterMainClass(instance);
+    registered = true;
+    g_mainWindow = CreateWindowExW(0, g_classNameText, g_titleText, WS_OVERLAPPEDWINDOW, 0, 0, 100,
+                                   100, nullptr, nullptr, instance, nullptr);
+    lstrcpyW(g_classNameText, fullClass);
+    return g_mainWindow;
+}
+
+TEST_F(SwitchSimulation, APressAndTheSessionsEndTogetherLeaveTheSlideShowShown) {
+    for (Edition edition : {Edition::Full, Edition::Basic}) {
+        for (Order order :
+             {Order::EndComesWhileThePressIsTaken, Order::PressQueuedWhenTheEndComes}) {
+            SCOPED_TRACE(std::string(edition == Edition::Full ? "Veilcast, " : "Basic, ") +
+                         (order == Order::EndComesWhileThePressIsTaken
+                              ? "the end comes while the press is taken"
+                              : "the press is queued when the end comes"));
+            fake::Reset();
+            HWND main = StartEdition(edition);
+            ASSERT_NE(main, nullptr);
+            fake::AdoptMainWindow(main);
+            HWND show =
+                fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{0, 0, 1024, 768});
+            fake::SetForeground(show);
+
+            EndSender sender = {main, CreateEventW(nullptr, TRUE, FALSE, nullptr),
+                                CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+            if (order == Order::PressQueuedWhenTheEndComes) PostMessageW(main, WM_HOTKEY, 0, 0);
+            HANDLE thread = CreateThread(nullptr, 0, SendTheSessionsEnd, &sender, 0, nullptr);
+            AnswerSentUntil(sender.questionAnswered);
+            SetEvent(sender.sendTheEnd);
+            ASSERT_TRUE(SentMessageWaits());
+            // As the message loop hands a press over that it took just before the end came.
+            if (order == Order::EndComesWhileThePressIsTaken) SendMessageW(main, WM_HOTKEY, 0, 0);
+            PumpEverything(thread);
+            fake::RunEveryProgram();
+            EXPECT_TRUE(fake::At(show).visible) << "the slide show was left hidden";
+            EXPECT_TRUE(EndsTheSession(CurrentPhase())) << PhaseName(CurrentPhase());
+
+            // The presenter presses once more while Windows logs off.
+            size_t before = fake::Calls().size();
+            PostMessageW(main, WM_HOTKEY, 0, 0);
+            PumpEverything(nullptr);
+            fake::RunEveryProgram();
+            EXPECT_TRUE(fake::At(show).visible) << "a press after the end hid the slide show";
+            EXPECT_EQ(std::count(fake::Calls().begin() + static_cast<long>(before),
+                                 fake::Calls().end(), std::string("ShowWindowAsync(show,0)")),
+                      0);
+
+            WaitForSingleObject(thread, 5000);
+            CloseHandle(thread);
+            CloseHandle(sender.questionAnswered);
+            CloseHandle(sender.sendTheEnd);
+            DestroyWindow(main);
+            PumpEverything(nullptr);
+            BeginPhase(SwitchPhase::Idle);
+            ForgetHiddenWindow();
+        }
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ using Calls = std::vector<std::string>;
 // registration is tried again without the no-repeat flag.
 const Calls kRegisterRefused = {"RegisterHotKey(?,0,16396,72)", "RegisterHotKey(?,0,12,72)"};
 const char kRegisterDefault[] = "RegisterHotKey(?,0,16396,72)";
+const char kRestartRegistration[] = "RegisterForRestart(,0)";
 // Start-up first looks for a record that an earlier run left on a hidden window.
 const Calls kRecordSearch = {"EnumTopLevelWindows()", "IsWindowVisible(main)",
                              "ReadWindowProperty(main,VeilcastHiddenWindow)"};
@@ -117,11 +118,15 @@ TEST_F(TrayShellTest, StartUpDeletesThenAddsTheExactStructure) {
     EXPECT_FALSE(IsWindowVisible(g_mainWindow));
 }
 
+// Last, the running copy asks to be started again: with no command line, so that it starts as a
+// plain start does (a second copy among those started again ends as any second start does), and
+// with no RESTART_NO_* flag, so that an update's close brings it back. A crash loop is the
+// system's to stop: it starts nobody again who ran for less than 60 s.
 TEST_F(TrayShellTest, StartUpCreatesTheCurtainPerMonitorAwareAndPutsTheThreadBack) {
     EXPECT_EQ(fake::Calls(),
               AfterRecordSearch({"EnterPerMonitorDpiAwareness()", "CreateWindow(per-monitor-v2)",
                                  "RestoreDpiAwareness(unaware)", "RunsElevated()", kRegisterDefault,
-                                 "NotifyShell(delete)", "NotifyShell(add)"}));
+                                 "NotifyShell(delete)", "NotifyShell(add)", kRestartRegistration}));
     EXPECT_EQ(fake::ThreadDpi(), "unaware") << "the dialog must keep the program's awareness";
 }
 
@@ -138,7 +143,7 @@ TEST_F(ElevatedStartTest, LetsTheShellsASecondStartsAndACommandsMessagesThrough)
                                  "RestoreDpiAwareness(unaware)", "RunsElevated()",
                                  filter + std::to_string(WM_TASKBARCREATED) + ")", filter + "1026)",
                                  filter + "1027)", kRegisterDefault, "NotifyShell(delete)",
-                                 "NotifyShell(add)"}));
+                                 "NotifyShell(add)", kRestartRegistration}));
 }
 
 class NoThreadDpiStartTest : public TrayShellTest {
@@ -396,8 +401,8 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
         EXPECT_EQ(fake::At(show).visible, close) << "hidden, shown and hidden; or shown at the end";
 
         // After the messages were sent: the switch ended first (the curtain hidden), then the
-        // presses showed and hid the slide show, each with a whole switch; or the close showed
-        // it at once.
+        // presses showed and hid the slide show, each with a whole switch; or the close, which
+        // waits for no hide to show, asked it back behind the hide at once.
         Calls actions = fake::Actions();
         auto sent = std::find(actions.begin(), actions.end(), "sent");
         ASSERT_NE(sent, actions.end());
@@ -410,7 +415,7 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
         const Calls twoPresses = {"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
                                   "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
                                   "ShowWindow(?,0)"};
-        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,5)",
+        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,8)",
                                       "NotifyShell(delete)"};
         EXPECT_EQ(after, close ? pressesDropped : twoPresses);
         // Nothing was added to the tray for a program that was ending.
@@ -471,8 +476,9 @@ protected:
 // succeeds, and then the timer stops.
 TEST_F(ShellNotReadyTest, ARefusedAddIsTriedAgainOnATimerUntilItSucceeds) {
     Calls calls = fake::Calls();
-    EXPECT_EQ(Calls(calls.end() - 3, calls.end()),
-              (Calls{"NotifyShell(delete)", "NotifyShell(add)", "StartTimer(?,1,2000)"}));
+    EXPECT_EQ(Calls(calls.end() - 4, calls.end()),
+              (Calls{"NotifyShell(delete)", "NotifyShell(add)", "StartTimer(?,1,2000)",
+                     kRestartRegistration}));
     fake::ClearCalls();
     Tick();  // refused again: the timer goes on
     EXPECT_EQ(fake::Calls(), (Calls{"NotifyShell(delete)", "NotifyShell(add)"}));
