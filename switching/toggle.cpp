@@ -153,9 +153,12 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
+    // The presenter went to another program over the slide show: the press brings it back in
+    // front, hiding nothing and minimising nothing.
+    bool covered = IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
     // Windows lets no program hide a window of one with more rights: told at once, not after a
     // fade over slides that stay.
-    if (IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
+    if (!covered && IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
         return SwitchOutcome::NotHidden;
     }
     // Known from here on: a session that ends meanwhile asks it back.
@@ -171,9 +174,6 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
     // So does one posted meanwhile (taskkill's close, a quit), which no wait lets in.
     if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return SwitchOutcome::Done;
-    // The presenter went to another program over the slide show: the press brings it back in
-    // front, hiding nothing and minimising nothing.
-    bool covered = IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
     if (!covered) {

@@ -301,6 +301,18 @@ TEST_F(KeyboardTest, ATopMostSlideShowIsNotCoveredByAWindowThatIsNot) {
     EXPECT_FALSE(fake::At(show_).visible);
 }
 
+// A program with more rights refuses a hide, not the foreground: a covered slide show of one is
+// brought back, and no "could not be hidden" is told.
+TEST_F(KeyboardTest, ACoveredSlideShowOfAProgramWithMoreRightsIsBroughtBack) {
+    AddPresentation();
+    fake::At(show_).moreRights = true;
+    fake::SetForeground(AddDemo());
+    fake::GiveLastInputTo(1);
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(show_).visible);
+    EXPECT_EQ(fake::Foreground(), show_);
+}
+
 // Where the keyboard goes after a hide: back to the program the presenter was in, else the
 // shell's desktop, else it stays with Veilcast's hidden window; never the slide show's program.
 struct AfterHide {
