@@ -127,7 +127,7 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     // Shown without activation, so that the keyboard stayed with the curtain until now: what the
     // presenter typed since the press (the remote's next slide) is taken out of the queue before
     // the keyboard goes, since the keys still queued for a thread that loses the focus are lost
-    // (measured under Wine: 0 of 9 arrived when the slide show was shown with activation first).
+    // (measured under Wine: 1 of 9 arrived when the slide show was shown with activation first).
     TypedKeys typed = {};
     TakeTypedKeys(&typed);
     // Activated while the curtain still covers it: a top-most slide show rises with its
