@@ -11,7 +11,7 @@ enum class SwitchPhase {
     HideWaiting,       // until the deadline, for the slide show to go
     HideLastQuestion,  // the deadline passed: does its program still answer, and did it hide?
     HideFadingOut,
-    ShowFadingIn,
+    ShowFadingIn,  // also a press that brings back a slide show another program covers
     ShowAsked,
     ShowWaiting,
     ShowLastQuestion,

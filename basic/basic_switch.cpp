@@ -2,6 +2,7 @@
 #include "app/deferred_messages.h"
 #include "basic/basic.h"
 #include "platform/window_system.h"
+#include "switching/foreground.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
 #include "switching/window_classes.h"
@@ -25,28 +26,39 @@ void ToggleSlideShow() {
         g_switchingWindow = nullptr;
         return;
     }
-    MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
-                              platform::ShowWindowAsync);
     bool shown = IsShownOnScreen(slideShow);
+    // The presenter went to another program over the slide show: it comes back in front, and
+    // nothing is hidden or minimised.
+    bool covered = shown && IsCoveredByAnotherProgram(slideShow);
+    HWND keyboardBefore = platform::GetForegroundWindow();
+    if (!covered) {
+        MinimiseFramesOfSlideShow(slideShow, kFrameClass, kFrameFallbackClass,
+                                  platform::ShowWindowAsync);
+    }
     // An end that came while the program was asked calls the switch off.
-    if (!MoveSwitchTo(shown ? SwitchPhase::HideAsked : SwitchPhase::ShowAsked)) {
+    if (!MoveSwitchTo(shown && !covered ? SwitchPhase::HideAsked : SwitchPhase::ShowAsked)) {
         g_switchingWindow = nullptr;
         return;
     }
-    if (shown) {
+    if (covered) {
+        platform::SetForegroundWindow(slideShow);
+    } else if (shown) {
         NoteCoveredMonitor(slideShow);
         DWORD deadline = platform::Now() + kAnswerTimeoutMs;
         platform::ShowWindowAsync(slideShow, SW_HIDE);
         // Once hidden, its program hands the activation on; a tray menu opened before that
         // would close at once. Its next answer comes after it.
+        // Windows then gives the keyboard to the next window in line, which may be the
+        // presenter view: it goes where no hidden slide can turn.
         if (WaitUntilHidden(slideShow, deadline)) {
             platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
+            HandKeyboardOnAfterHide(slideShow, keyboardBefore);
         }
     } else {
         BringOntoAMonitor(slideShow);
         DWORD deadline = platform::Now() + kAnswerTimeoutMs;
         platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
-        // The foreground goes to a slide show that is on screen.
+        // Shown without activation; the foreground goes to a slide show that is on screen.
         if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
     }
     g_switchingWindow = nullptr;

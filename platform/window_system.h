@@ -22,7 +22,9 @@ void ShowWindowAsync(HWND window, int command);
 bool IsIconic(HWND window);
 // The process the window belongs to; 0 for a window that has gone away.
 DWORD WindowProcessId(HWND window);
-void SetForegroundWindow(HWND window);
+// False when the system refused: Windows lets only a program the presenter is using, or one
+// that has just had a key or a hotkey, choose the foreground, and never the root window.
+bool SetForegroundWindow(HWND window);
 HWND GetDesktopWindow();
 bool GetWindowRect(HWND window, RECT* rect);
 // The rectangle the window has when it is not minimised, in screen coordinates.
@@ -132,5 +134,16 @@ bool RunsWithMoreRights(HWND window);
 // answer the messages other threads have sent meanwhile (Wine does so even when the peek asks
 // for posted messages only), so the phase may have moved on when it returns.
 bool EndIsQueued(HWND window, WORD exitCommand);
+
+// Where the keyboard goes.
+// The shell's desktop (Progman), the window that takes the keyboard when no program has it; null
+// where no shell runs (another shell, or Wine's virtual desktop).
+HWND GetShellWindow();
+// The window that holds the keyboard focus in the thread of `window` (a browser's page, a
+// toolkit's child) when it is `window` itself or one of its children; null otherwise.
+HWND FocusWithin(HWND window);
+// Hides the window and leaves the activation where it is: ShowWindow(SW_HIDE) would hand it to
+// whatever window Windows picks next, which may be the hidden slide show's presenter view.
+void HideWithoutActivatingAnother(HWND window);
 
 }  // namespace platform

@@ -65,7 +65,7 @@ DWORD WindowProcessId(HWND window) {
     return process;
 }
 
-void SetForegroundWindow(HWND window) { ::SetForegroundWindow(window); }
+bool SetForegroundWindow(HWND window) { return ::SetForegroundWindow(window) != FALSE; }
 
 HWND GetDesktopWindow() { return ::GetDesktopWindow(); }
 
@@ -443,6 +443,28 @@ bool RunsWithMoreRights(HWND window) {
     ::CloseHandle(process);
     if (read != RightsRead::Read) return read == RightsRead::Refused;
     return theirs.integrity > ours.integrity || (theirs.elevated && !ours.elevated);
+}
+
+}  // namespace platform
+
+namespace platform {
+
+HWND GetShellWindow() { return ::GetShellWindow(); }
+
+HWND FocusWithin(HWND window) {
+    DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    if (thread == 0) return nullptr;
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!::GetGUIThreadInfo(thread, &info)) return nullptr;
+    HWND focus = info.hwndFocus;
+    if (focus != window && !::IsChild(window, focus)) return nullptr;
+    return focus;
+}
+
+void HideWithoutActivatingAnother(HWND window) {
+    ::SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                   SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
 }
 
 }  // namespace platform

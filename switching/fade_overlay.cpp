@@ -38,11 +38,13 @@ void FadeOverlay(bool fadeIn) {
         platform::BringWindowToTop(g_mainWindow);
     }
     RunFadeSteps(fadeIn, false);
-    if (!fadeIn) platform::ShowWindow(g_mainWindow, SW_HIDE);
+    // Veilcast, not Windows, says where the keyboard goes after the curtain (measured under
+    // Wine: SW_HIDE handed it to another program's window, this hide left it where it was).
+    if (!fadeIn) platform::HideWithoutActivatingAnother(g_mainWindow);
 }
 
 void FadeOverlayOutOnTop() {
     // Once is not enough: the slide show's own activation can lift it again after the first step.
     RunFadeSteps(false, true);
-    platform::ShowWindow(g_mainWindow, SW_HIDE);
+    platform::HideWithoutActivatingAnother(g_mainWindow);
 }

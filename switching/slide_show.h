@@ -44,7 +44,8 @@ bool IsOnAnotherDesktop(HWND window);
 // deadline on platform::Now() passes; false then, and for a window that has gone away.
 bool WaitUntilShown(HWND window, DWORD deadline);
 bool WaitUntilHidden(HWND window, DWORD deadline);
-// SW_RESTORE for a minimised slide show, SW_SHOW for any other.
+// SW_SHOWNOACTIVATE for a minimised slide show (restored), SW_SHOWNA for any other: neither
+// activates it.
 int ShowCommandFor(HWND slideShow);
 // At exit: a slide show left hidden is shown again (restored when it was minimised) and
 // brought forward.

@@ -2,6 +2,7 @@
 #include "app/deferred_messages.h"
 #include "app/resource.h"
 #include "platform/window_system.h"
+#include "switching/foreground.h"
 #include "switching/hidden_window_record.h"
 #include "switching/monitors.h"
 #include "switching/slide_show.h"
@@ -50,20 +51,21 @@ static bool ReachedAfterTheAnswer(HWND slideShow, bool shown) {
     return shown ? WaitUntilShown(slideShow, deadline) : WaitUntilHidden(slideShow, deadline);
 }
 
-// The hide's end: the desktop gets the foreground once the slide show has gone. A program that
+// The hide's end: the keyboard leaves the curtain once the slide show has gone. A program that
 // was only very slow may have hidden it during the fade-out: that hide went as usual too.
-static SwitchOutcome FadeOutAfterAHide(HWND slideShow, SwitchOutcome outcome, bool hidden) {
+static SwitchOutcome FadeOutAfterAHide(HWND slideShow, HWND before, SwitchOutcome outcome,
+                                       bool hidden) {
     MoveSwitchTo(SwitchPhase::HideFadingOut);
-    if (hidden) platform::SetForegroundWindow(platform::GetDesktopWindow());
+    if (hidden) HandKeyboardOnAfterHide(slideShow, before);
     FadeOverlay(false);
     if (outcome == SwitchOutcome::NotHidden && !platform::IsWindowVisible(slideShow)) {
-        platform::SetForegroundWindow(platform::GetDesktopWindow());
+        HandKeyboardOnAfterHide(slideShow, before);
         return SwitchOutcome::Done;
     }
     return outcome;
 }
 
-static SwitchOutcome HideSlideShow(HWND slideShow) {
+static SwitchOutcome HideSlideShow(HWND slideShow, HWND before) {
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
     // The program or the session ends: the slide show stays as it is.
@@ -80,20 +82,25 @@ static SwitchOutcome HideSlideShow(HWND slideShow) {
     bool answers = true;
     if (!hidden && platform::IsWindow(slideShow)) {
         MoveSwitchTo(SwitchPhase::HideLastQuestion);
-        answers = AnswersAfterAll(slideShow, SW_SHOW);
+        answers = AnswersAfterAll(slideShow, SW_SHOWNA);
         hidden = answers && ReachedAfterTheAnswer(slideShow, false);
     }
     // A slide show closed meanwhile is no failure: there is nothing left to show.
     if (hidden || !platform::IsWindow(slideShow)) {
-        return FadeOutAfterAHide(slideShow, SwitchOutcome::Done, hidden);
+        return FadeOutAfterAHide(slideShow, before, SwitchOutcome::Done, hidden);
     }
     return FadeOutAfterAHide(
-        slideShow, answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering, false);
+        slideShow, before, answers ? SwitchOutcome::NotHidden : SwitchOutcome::NotAnswering, false);
 }
 
+// Also the press that brings back a slide show another program covers: it is shown already, and
+// the show command changes nothing but the steps are the same.
 static SwitchOutcome ShowSlideShow(HWND slideShow) {
-    // A slide show the presenter minimised is put back as it was: visible but small, or hidden.
-    int undoCommand = platform::IsWindowVisible(slideShow) ? SW_SHOWMINNOACTIVE : SW_HIDE;
+    // A slide show the presenter minimised is put back as it was: visible but small, or hidden;
+    // a covered one stays as it is.
+    int undoCommand = !platform::IsWindowVisible(slideShow) ? SW_HIDE
+                      : platform::IsIconic(slideShow)       ? SW_SHOWMINNOACTIVE
+                                                            : SW_SHOWNA;
     BringOntoAMonitor(slideShow);
     PlaceCurtainOver(slideShow);
     FadeOverlay(true);
@@ -117,17 +124,20 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
         FadeOverlay(false);
         return SwitchOutcome::Done;
     }
+    // Shown without activation, so that the keyboard stayed with the curtain until now: what the
+    // presenter typed since the press (the remote's next slide) is taken out of the queue before
+    // the keyboard goes, since the keys still queued for a thread that loses the focus are lost
+    // (measured under Wine: 1 of 9 arrived when the slide show was shown with activation first).
+    TypedKeys typed = {};
+    TakeTypedKeys(&typed);
     // Activated while the curtain still covers it: a top-most slide show rises with its
     // activation, and the curtain then goes back above it for the whole fade-out. The
     // activation reaches the other program later; once it answers a message it has taken it,
-    // and the curtain's first raise comes after it.
-    // What the presenter typed since the press (the remote's next slide) follows it there;
-    // taken before the keyboard goes, since the keys queued for a thread may go with it.
-    TypedKeys typed = {};
-    TakeTypedKeys(&typed);
+    // and its thread's keyboard focus (a child window in most toolkits) is where keys go.
     platform::SetForegroundWindow(slideShow);
-    HandTypedKeysTo(&typed, slideShow);
     platform::AnswersWithin(slideShow, kAnswerTimeoutMs);
+    HWND focus = platform::FocusWithin(slideShow);
+    HandTypedKeysTo(&typed, platform::IsWindow(focus) ? focus : slideShow);
     FadeOverlayOutOnTop();
     platform::SetForegroundWindow(slideShow);
     return SwitchOutcome::Done;
@@ -143,9 +153,12 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
+    // The presenter went to another program over the slide show: the press brings it back in
+    // front, hiding nothing and minimising nothing.
+    bool covered = IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
     // Windows lets no program hide a window of one with more rights: told at once, not after a
     // fade over slides that stay.
-    if (IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
+    if (!covered && IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {
         return SwitchOutcome::NotHidden;
     }
     // Known from here on: a session that ends meanwhile asks it back.
@@ -165,18 +178,20 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     if (CurrentPhase() == SwitchPhase::CalledOff) return SwitchOutcome::Done;
     // The PDF viewer's one window is the deck, and another program's full-screen window is all
     // there is of it: no frame is found for either.
-    MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);
+    if (!covered) {
+        MinimiseFramesAmong(slideShow, target.frames, target.frameCount, platform::ShowWindowAsync);
+    }
     // Pauses end on time only with a fine timer; the system's default tick is 15.6 ms.
     platform::RaiseTimerResolution();
     HWND keyboardBefore = platform::GetForegroundWindow();
     SwitchOutcome outcome;
-    if (IsShownOnScreen(slideShow)) {
+    if (IsShownOnScreen(slideShow) && !covered) {
         NoteCoveredMonitor(slideShow);
         // Nothing else could find it again once hidden: without a record it stays.
         bool kept = !target.fullScreen || RememberHiddenWindow(slideShow);
         if (kept) {
             MoveSwitchTo(SwitchPhase::HideFadingIn);
-            outcome = HideSlideShow(slideShow);
+            outcome = HideSlideShow(slideShow, keyboardBefore);
             // Kept even when the hide did not show: it may still come (RememberedHiddenWindow
             // drops a record whose window is on screen).
             if (target.fullScreen && !platform::IsWindow(slideShow)) ForgetHiddenWindow();
@@ -191,10 +206,13 @@ SwitchOutcome ToggleSlideShow(HWND* switched) {
     // Keys typed to the curtain during a hide, or a show that failed, reach nobody.
     DropTypedKeys();
     // A switch that could not be made leaves the keyboard where it was, not with the hidden
-    // curtain; the desktop has it when that window has gone.
+    // curtain; a slide show that is not on screen never gets it.
     if (platform::GetForegroundWindow() == g_mainWindow) {
-        platform::SetForegroundWindow(
-            platform::IsWindow(keyboardBefore) ? keyboardBefore : platform::GetDesktopWindow());
+        if (IsShownOnScreen(slideShow) && platform::IsWindow(keyboardBefore)) {
+            platform::SetForegroundWindow(keyboardBefore);
+        } else {
+            HandKeyboardOnAfterHide(slideShow, keyboardBefore);
+        }
     }
     platform::RestoreTimerResolution();
     return outcome;

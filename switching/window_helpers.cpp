@@ -89,8 +89,9 @@ bool WaitUntilShown(HWND window, DWORD deadline) { return WaitForState(window, t
 bool WaitUntilHidden(HWND window, DWORD deadline) { return WaitForState(window, false, deadline); }
 
 int ShowCommandFor(HWND slideShow) {
-    // A minimised slide show comes back at its full size.
-    return platform::IsIconic(slideShow) ? SW_RESTORE : SW_SHOW;
+    // A minimised slide show comes back at its full size. Neither command activates it: the
+    // foreground is given afterwards, once the keys typed meanwhile are taken.
+    return platform::IsIconic(slideShow) ? SW_SHOWNOACTIVATE : SW_SHOWNA;
 }
 
 void ShowSlideShowIfHidden(HWND slideShow) {

@@ -16,10 +16,11 @@ void ShowTrayMenu(HWND window) {
     PostMessageW(window, WM_NULL, 0, 0);
     DestroyMenu(menu);
     // A menu left with Escape leaves the keyboard with this hidden window: it goes back to the
-    // program that had it, the slide show perhaps.
+    // program that had it, the slide show perhaps, or to the shell's desktop once that has gone
+    // (the root window takes no keyboard).
     if (platform::GetForegroundWindow() == window && previous != window) {
         platform::SetForegroundWindow(platform::IsWindow(previous) ? previous
-                                                                   : platform::GetDesktopWindow());
+                                                                   : platform::GetShellWindow());
     }
 }
 

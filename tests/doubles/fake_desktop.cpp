@@ -38,6 +38,11 @@ bool g_menuOpen = false;
 // While a hook runs, Veilcast is inside a call to another program, which answers that first.
 int g_hookDepth = 0;
 UINT g_systemDpi = 96;
+// The foreground rules (see GiveLastInputTo).
+DWORD g_lastInputProcess = 1;
+DWORD g_allowedProcess = 0;
+bool g_foregroundLocked = false;
+HWND g_shellWindow = nullptr;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -48,7 +53,8 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "AnswersWithin",     "RunsElevated",
                                 "EnumMonitors",      "ReadMonitorInfo",
                                 "MonitorFromRect",   "MonitorFromWindow",
-                                "TakeTypedKeys",     "ReadMonitorDevice"};
+                                "TakeTypedKeys",     "ReadMonitorDevice",
+                                "GetShellWindow",    "FocusWithin"};
 // The reads of the full-screen rule and of the hidden window's record.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
@@ -121,13 +127,23 @@ Window* Enter(const char* operation, HWND handle, const std::string& arguments =
     return window && window->exists ? window : nullptr;
 }
 
+// The foreground rules, at the end of this file.
+void ActivateAfterHiding(Window* window);
+void ActivateShown(Window* window, int command);
+bool MayTakeTheForeground(HWND handle);
+void MoveForegroundTo(HWND handle);
+
 // What a show command does to the window once its thread carries it out.
 void Apply(Window* window, int command) {
     if (window->moreRights) return;
     if (command == SW_HIDE && window->refusesHide) return;
     window->visible = command != SW_HIDE;
     if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) window->minimised = true;
-    if (command == SW_SHOWNORMAL || command == SW_RESTORE) window->minimised = false;
+    if (command == SW_SHOWNORMAL || command == SW_RESTORE || command == SW_SHOWNOACTIVATE) {
+        window->minimised = false;
+    }
+    if (command == SW_HIDE) ActivateAfterHiding(window);
+    ActivateShown(window, command);
 }
 
 void Advance(double milliseconds) { g_now += milliseconds; }
@@ -186,6 +202,10 @@ void Reset() {
     g_switchingWindow = nullptr;
     g_deferredCount = 0;
     g_systemDpi = 96;
+    g_lastInputProcess = 1;
+    g_allowedProcess = 0;
+    g_foregroundLocked = false;
+    g_shellWindow = nullptr;
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().processId = 1;
@@ -248,6 +268,10 @@ void TypeKey(UINT message, WPARAM key) {
     // An open menu's loop takes the keyboard for itself.
     if (g_menuOpen) return;
     Window* target = Find(g_foreground);
+    if (target) GiveLastInputTo(target->processId);
+    if (target && target->focus && Find(target->focus) && Find(target->focus)->exists) {
+        target = Find(target->focus);
+    }
     if (target == &g_windows[0]) {
         MSG typed = {};
         typed.hwnd = g_adoptedMain ? g_adoptedMain : MainWindow();
@@ -367,8 +391,11 @@ DWORD WindowProcessId(HWND handle) {
     return window ? window->processId : 0;
 }
 
-void SetForegroundWindow(HWND handle) {
-    if (Enter("SetForegroundWindow", handle)) fake::g_foreground = handle;
+bool SetForegroundWindow(HWND handle) {
+    fake::Window* window = Enter("SetForegroundWindow", handle);
+    if (!window || !fake::MayTakeTheForeground(handle)) return false;
+    fake::MoveForegroundTo(handle);
+    return true;
 }
 
 HWND GetDesktopWindow() {
@@ -780,6 +807,127 @@ namespace platform {
 bool RunsWithMoreRights(HWND handle) {
     fake::Window* window = fake::Enter("RunsWithMoreRights", handle);
     return window && (window->moreRights || window->processRefused);
+}
+
+}  // namespace platform
+
+// The foreground and the keyboard, as Windows documents them (SetForegroundWindow,
+// AllowSetForegroundWindow, LockSetForegroundWindow, ShowWindow's commands); Wine grants every
+// SetForegroundWindow, even to the root window, and cannot show any of this.
+namespace fake {
+namespace {
+
+HWND HandleOfWindow(const Window* window) {
+    size_t index = static_cast<size_t>(window - &g_windows[0]);
+    if (index == 0 && g_adoptedMain) return g_adoptedMain;
+    return HandleOf(index);
+}
+
+DWORD ForegroundProcess() {
+    Window* window = Find(g_foreground);
+    return window && window->exists ? window->processId : 0;
+}
+
+bool MayTakeTheForeground(HWND handle) {
+    if (handle == g_foreground) return true;
+    // The root window is every window's parent and takes no keyboard input.
+    if (handle == Desktop()) return false;
+    if (g_menuOpen) return false;
+    DWORD veilcast = g_windows[0].processId;
+    DWORD foreground = ForegroundProcess();
+    if (g_foregroundLocked && foreground != veilcast) return false;
+    return foreground == 0 || foreground == veilcast || g_lastInputProcess == veilcast ||
+           g_allowedProcess == veilcast;
+}
+
+void MoveForegroundTo(HWND handle) {
+    Window* from = Find(g_foreground);
+    Window* to = Find(handle);
+    // Keys still queued for a thread that loses the focus do not follow the keyboard.
+    if (from == &g_windows[0] && to != &g_windows[0]) g_typedToVeilcast.clear();
+    g_foreground = handle;
+}
+
+bool MayBeActivated(const Window& window) {
+    return window.exists && window.visible && !window.minimised && window.topLevel;
+}
+
+// ShowWindow(SW_HIDE) of the active window activates the next window in the Z order (the
+// listing's), whichever program's it is; the shell's desktop, at the bottom, only when there is
+// no other.
+void ActivateAfterHiding(Window* window) {
+    if (Find(g_foreground) != window) return;
+    for (size_t i = 2; i < g_windows.size(); ++i) {
+        Window& next = g_windows[i];
+        if (&next == window || HandleOf(i) == g_shellWindow || !MayBeActivated(next)) continue;
+        MoveForegroundTo(HandleOf(i));
+        return;
+    }
+    Window* shell = Find(g_shellWindow);
+    MoveForegroundTo(shell && MayBeActivated(*shell) ? g_shellWindow : nullptr);
+}
+
+// SW_SHOW, SW_SHOWNORMAL, SW_SHOWMAXIMIZED and SW_RESTORE activate the window they show;
+// SW_SHOWNA, SW_SHOWNOACTIVATE and SW_SHOWMINNOACTIVE leave the active window active.
+void ActivateShown(Window* window, int command) {
+    bool activates = command == SW_SHOW || command == SW_SHOWNORMAL ||
+                     command == SW_SHOWMAXIMIZED || command == SW_RESTORE;
+    if (activates && window->topLevel && window->visible) MoveForegroundTo(HandleOfWindow(window));
+}
+
+}  // namespace
+
+void GiveLastInputTo(DWORD processId) {
+    g_lastInputProcess = processId;
+    // The foreground process's permission lasts until input goes elsewhere.
+    if (g_allowedProcess != processId) g_allowedProcess = 0;
+}
+
+void AllowSetForeground(DWORD processId) { g_allowedProcess = processId; }
+
+void LockForeground(bool locked) { g_foregroundLocked = locked; }
+
+HWND AddShellWindow() {
+    g_shellWindow = AddWindow("progman", L"Progman", L"Program Manager", true, g_monitor);
+    Window& shell = At(g_shellWindow);
+    shell.processId = 3;
+    shell.style = WS_POPUP | WS_VISIBLE;
+    shell.exStyle = WS_EX_TOOLWINDOW;
+    shell.imagePath = L"C:\\Windows\\explorer.exe";
+    return g_shellWindow;
+}
+
+HWND PressShowDesktop() {
+    HWND desktopView = AddWindow("workerw", L"WorkerW", L"", true, g_monitor);
+    Window& view = At(desktopView);
+    view.processId = 3;
+    view.style = WS_POPUP | WS_VISIBLE;
+    view.imagePath = L"C:\\Windows\\explorer.exe";
+    GiveLastInputTo(3);
+    MoveForegroundTo(desktopView);
+    return desktopView;
+}
+
+}  // namespace fake
+
+namespace platform {
+
+HWND GetShellWindow() {
+    fake::Log("GetShellWindow()");
+    return fake::g_shellWindow;
+}
+
+// A thread's focus is known once it has taken the activation: while its window has the
+// foreground.
+HWND FocusWithin(HWND handle) {
+    fake::Window* window = fake::Enter("FocusWithin", handle);
+    if (!window || handle != fake::g_foreground) return nullptr;
+    return window->focus ? window->focus : handle;
+}
+
+void HideWithoutActivatingAnother(HWND handle) {
+    fake::Window* window = fake::Enter("HideWithoutActivatingAnother", handle);
+    if (window) window->visible = false;
 }
 
 }  // namespace platform

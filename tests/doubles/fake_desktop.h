@@ -63,6 +63,9 @@ struct Window {
     // A move asked while its thread did not answer, carried out when it answers again.
     bool movePending = false;
     RECT pendingRect = {};
+    // The child window that holds the keyboard focus in its thread while it is active (a
+    // browser's page), else none: keys typed to it go there.
+    HWND focus = nullptr;
 };
 
 // A monitor of the scripted desktop; its handle is MonitorHandle(its index).
@@ -127,6 +130,22 @@ void Record(const std::string& call);
 // The system's DPI from now on (96, 100 %, at first).
 void SetSystemDpi(UINT dpi);
 
+// Who may set the foreground, as Windows documents it for SetForegroundWindow: the foreground
+// process, the one that received the last input (a hotkey's receiver among them), one that the
+// foreground process allowed (AllowSetForegroundWindow), or any while there is no foreground;
+// never while a menu is active, never against a lock by the foreground process
+// (LockSetForegroundWindow), and never the root desktop window. Veilcast is process 1 and has had
+// the last input (its hotkey) at first.
+void GiveLastInputTo(DWORD processId);
+void AllowSetForeground(DWORD processId);
+void LockForeground(bool locked);
+// The shell's desktop window (Progman, of the shell's process 3), listed below every other;
+// GetShellWindow gives it. None at first, as in Wine's virtual desktop.
+HWND AddShellWindow();
+// Win + D on current Windows: the shell raises a full-screen window of its own (a WorkerW) above
+// every other and gives it the foreground; the windows behind stay visible and not minimised.
+HWND PressShowDesktop();
+
 // A real window of the test's (whose procedure runs) takes the main window's place and name.
 void AdoptMainWindow(HWND real);
 // Called after each call at which Veilcast waits and lets sent messages in (a pause, a question
@@ -135,7 +154,9 @@ void OnEveryWait(std::function<void(const std::string&)> observer);
 // Called after every call is recorded (before its hooks), with the call's text.
 void OnEveryCall(std::function<void(const std::string&)> observer);
 // A key typed now goes to the foreground window: to Veilcast's queue when its main window has
-// the foreground, else straight to that window; an open menu takes it for itself.
+// the foreground, else straight to that window (to its focused child when it has one); an open
+// menu takes it for itself. Its process has had the last input then. Keys still queued for
+// Veilcast are lost when the foreground leaves it, as for any thread that loses the focus.
 void TypeKey(UINT message, WPARAM key);
 // Keys typed to Veilcast and not yet taken out of its queue.
 size_t KeysWaitingForVeilcast();

@@ -138,10 +138,16 @@ TEST_F(FullScreenTest, AMaximisedWindowAToolWindowAndTheDesktopInFrontAreLeftAlo
     }
 }
 
+// The window in front covers the slide show: the first press brings the slide show back in
+// front of it, and the next ones switch the slide show.
 TEST_F(FullScreenTest, BesideAPresentationItsSlideShowIsSwitchedAndTheWindowLeftAlone) {
     StartPresentation(kDeck);
     StartVeilcast();
     ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    Press();
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }));
+    EXPECT_TRUE(WaitSwitched(true));
+    EXPECT_TRUE(Shown());
     for (bool shown : {false, true}) {
         Press();
         EXPECT_TRUE(WaitSwitched(shown));
@@ -295,6 +301,9 @@ TEST_F(FullScreenTest, ARecordHoldsOnlyForAHiddenTopLevelWindowWithItsProcesssTi
             "\r\nClass=BrowserWindowClass\r\n";
         WriteTextFile(SettingsPath(), record);
         StartVeilcast();
+        // The presenter is in the slide show, not in the window the player opened in front.
+        SetForegroundWindow(slide_);
+        WaitUntil([&] { return GetForegroundWindow() == slide_; }, 3000);
         Press();
         if (c.holds) {
             EXPECT_TRUE(WaitWindowSwitched(true));

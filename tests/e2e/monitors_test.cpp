@@ -349,9 +349,11 @@ TEST_F(TwoMonitorsTest, TheCurtainCoversTheProjectorOnlyAndThePresenterViewStays
         EXPECT_EQ(hide.presenterDisturbed, 0) << "the presenter view was touched or covered";
         EXPECT_TRUE(IsIconic(frame_)) << "the frame is minimised";
         EXPECT_TRUE(PresenterViewUndisturbed());
+        // Never the presenter view, where the remote's next key would turn the hidden slides.
         HWND foreground = GetForegroundWindow();
-        EXPECT_TRUE(foreground == GetDesktopWindow() || foreground == nullptr)
-            << "the foreground is with " << foreground;
+        DWORD owner = 0;
+        GetWindowThreadProcessId(foreground, &owner);
+        EXPECT_NE(owner, standIn_.id) << "the foreground is with " << foreground;
 
         // The fade-out of a show is not checked by pixels: Wine raises the shown slide show's X
         // window above the curtain although the curtain stays first in the Z order.

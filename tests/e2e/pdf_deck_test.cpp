@@ -127,10 +127,16 @@ TEST_F(PdfDeckTest, AnOrdinaryViewerWindowIsLeftAlone) {
     EXPECT_FALSE(IsIconic(deck_));
 }
 
+// The deck opened last covers the slide show: the first press brings the slide show back in
+// front of it, and the next ones switch the slide show.
 TEST_F(PdfDeckTest, BesideThePresentationApplicationItsSlideShowIsTheOneSwitched) {
     StartPresentation(kDeck);
     ASSERT_TRUE(OpenDeck(L"-presentation"));
     StartVeilcast();
+    Press();
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }));
+    EXPECT_TRUE(WaitSwitched(true));
+    EXPECT_TRUE(DeckShown());
     Press();
     EXPECT_TRUE(WaitSwitched(false));
     EXPECT_TRUE(DeckShown());

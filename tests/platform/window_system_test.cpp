@@ -31,6 +31,30 @@ protected:
     std::vector<HWND> created_;
 };
 
+// The curtain leaves the keyboard where Veilcast puts it: hidden by SetWindowPos, the active
+// window stays active (ShowWindow's SW_HIDE would activate the next window); and the keys go to
+// the child that holds its thread's focus.
+TEST_F(RealWindowTest, AHiddenCurtainKeepsTheActivationAndTheFocusIsReadInItsThread) {
+    HWND other = Create(L"VeilcastProbeOther", L"other");
+    HWND curtain = Create(L"VeilcastProbeCurtain", L"curtain");
+    ShowWindow(other, SW_SHOWNORMAL);
+    ShowWindow(curtain, SW_SHOWNORMAL);
+    ASSERT_TRUE(platform::SetForegroundWindow(curtain));
+    platform::HideWithoutActivatingAnother(curtain);
+    EXPECT_FALSE(IsWindowVisible(curtain));
+    EXPECT_EQ(GetForegroundWindow(), curtain);
+    EXPECT_EQ(GetActiveWindow(), curtain);
+
+    HWND page = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, other,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(platform::SetForegroundWindow(other));
+    SetFocus(page);
+    EXPECT_EQ(platform::FocusWithin(other), page);
+    EXPECT_EQ(platform::FocusWithin(curtain), nullptr) << "the focus is in another window";
+    SetFocus(other);
+    EXPECT_EQ(platform::FocusWithin(other), other);
+}
+
 TEST_F(RealWindowTest, ReadsAreCutToTheBufferAndAlwaysTerminated) {
     std::wstring longClass = L"VeilcastProbe" + std::wstring(60, L'c');
     std::wstring longTitle(450, L't');

@@ -9,7 +9,10 @@
 // (no caption or frame, as a browser's full-screen window), "tool" (a tool window), "maximised"
 // (shown maximised), "hidden" (never shown), "child" (a child window of a shown top-level
 // window of class "StandInParent" of its own, as a program's inner window) and "copies=N"
-// (N windows alike, for a crowded desktop). A posted kHangMessage makes the program stop answering
+// (N windows alike, for a crowded desktop) and "page" (a child window that takes the keyboard
+// focus whenever its window gets it, as a browser's page or most toolkits' inner window, of class
+// "StandInPage"). Every window counts the key presses it receives in its "StandInKeys" property,
+// which another process reads with GetPropW. A posted kHangMessage makes the program stop answering
 // for wParam milliseconds; kAllowHideMessage makes a window that refused the hide let it
 // through from then on.
 #include <windows.h>
@@ -23,6 +26,8 @@ const UINT kHangMessage = WM_APP + 1;
 const UINT kAllowHideMessage = WM_APP + 2;
 const wchar_t kRefuseHideProperty[] = L"StandInRefusesHide";
 const wchar_t kSlowHideProperty[] = L"StandInHidesSlowly";
+const wchar_t kKeysProperty[] = L"StandInKeys";
+const wchar_t kPageProperty[] = L"StandInPage";
 
 bool IsSlideClass(const std::wstring& className) {
     return className == L"screenClass" || className == L"TSlideShowDlg.UnicodeClass";
@@ -94,6 +99,16 @@ LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case kHangMessage:
         Sleep(static_cast<DWORD>(wParam));
         return 0;
+    case WM_KEYDOWN: {
+        UINT_PTR keys = reinterpret_cast<UINT_PTR>(GetPropW(window, kKeysProperty));
+        SetPropW(window, kKeysProperty, reinterpret_cast<HANDLE>(keys + 1));
+        return 0;
+    }
+    case WM_SETFOCUS: {
+        HWND page = static_cast<HWND>(GetPropW(window, kPageProperty));
+        if (page) SetFocus(page);
+        return 0;
+    }
     case kAllowHideMessage:
         RemovePropW(window, kRefuseHideProperty);
         return 0;
@@ -127,6 +142,7 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     bool tool = options.find(L"tool") != std::wstring::npos;
     bool maximised = options.find(L"maximised") != std::wstring::npos;
     bool hidden = options.find(L"hidden") != std::wstring::npos;
+    bool page = options.find(L"page") != std::wstring::npos;
     int copies = 1;
     size_t copiesAt = options.find(L"copies=");
     if (copiesAt != std::wstring::npos) copies = _wtoi(options.c_str() + copiesAt + 7);
@@ -153,6 +169,13 @@ void OpenWindow(HINSTANCE instance, const std::wstring& description) {
     for (int copy = 0; copy < copies; ++copy) {
         HWND window = CreateWindowExW(exStyle, className.c_str(), title.c_str(), style, x, y, width,
                                       height, parent, nullptr, instance, nullptr);
+        if (page) {
+            windowClass.lpszClassName = L"StandInPage";
+            RegisterClassExW(&windowClass);
+            HWND inner = CreateWindowExW(0, L"StandInPage", L"", WS_CHILD | WS_VISIBLE, 0, 0, width,
+                                         height, window, nullptr, instance, nullptr);
+            SetPropW(window, kPageProperty, inner);
+        }
         if (hidden) continue;
         ShowWindow(window, maximised ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
         if (refusesHide) SetPropW(window, kRefuseHideProperty, reinterpret_cast<HANDLE>(1));

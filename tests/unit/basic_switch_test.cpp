@@ -35,7 +35,7 @@ TEST_F(BasicSwitchTest, ShowsAtOnceAndForegroundsTheSlideShow) {
     fake::AddWindow("show", L"screenClass", L"Deck", false);
     basic::ToggleSlideShow();
     EXPECT_EQ(fake::Actions(),
-              (Calls{"ShowWindowAsync(show,5)", "Sleep(5)", "SetForegroundWindow(show)"}));
+              (Calls{"ShowWindowAsync(show,8)", "Sleep(5)", "SetForegroundWindow(show)"}));
 }
 
 TEST_F(BasicSwitchTest, FullEditionFrameClassIsNotMinimised) {

@@ -97,8 +97,7 @@ TEST_P(FullScreenConditionTest, TakesTheForegroundWindowOnlyWhenEveryConditionHo
     const Calls actions = fake::Actions();
     EXPECT_NE(std::find(actions.begin(), actions.end(), placement), actions.end())
         << "the curtain over its rectangle";
-    EXPECT_NE(std::find(actions.begin(), actions.end(), "SetForegroundWindow(desktop)"),
-              actions.end());
+    EXPECT_NE(fake::Foreground(), window) << "the keyboard stayed with the hidden window";
     EXPECT_TRUE(Remembered());
 }
 
@@ -237,8 +236,9 @@ TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
         EXPECT_FALSE(fake::At(show).visible);
         EXPECT_TRUE(fake::At(window).visible);
         EXPECT_FALSE(Remembered());
+        // The foreground is read (whether it covers the slide show), but not measured.
         Calls looked = CallsBeforeTheSwitch();
-        EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetForegroundWindow()"), 0);
+        EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetMonitorRectOf(browser)"), 0);
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(FullScreenTest, ARestartReadsTheRecordAndItsExitShowsTheWindow) {
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();
     EXPECT_EQ(fake::Actions(),
-              (Calls{"ShowWindowAsync(browser,5)", "Sleep(5)", "SetForegroundWindow(browser)"}));
+              (Calls{"ShowWindowAsync(browser,8)", "Sleep(5)", "SetForegroundWindow(browser)"}));
     EXPECT_FALSE(Remembered());
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();

@@ -159,7 +159,7 @@ TEST_F(MonitorsTest, EachShowFirstBringsTheSlideShowOntoAMonitor) {
         // and only then does it get the foreground.
         EXPECT_EQ(fake::Actions(),
                   Join({kMovedOntoLaptop,
-                        {"ShowWindowAsync(show,5)", "Sleep(5)", "SetForegroundWindow(show)"}}));
+                        {"ShowWindowAsync(show,8)", "Sleep(5)", "SetForegroundWindow(show)"}}));
     }
 }
 

@@ -35,8 +35,9 @@ enum class Program {
     ClosedMeanwhile
 };
 // What starts the run: a press that hides, one that shows, the tray menu, Exit or the
-// session's end (the last four with the slide show hidden).
-enum class Trigger { HidePress, ShowPress, TrayMenu, Exit, SessionEnd };
+// session's end (these four with the slide show hidden), or a press while another program's
+// window covers the shown slide show (which brings it back in front).
+enum class Trigger { HidePress, ShowPress, TrayMenu, Exit, SessionEnd, CoveredPress };
 enum class Injected {
     Press,
     TrayMenuPress,
@@ -86,6 +87,11 @@ const Moment kMoments[] = {
     {Trigger::TrayMenu, SwitchPhase::MenuOpen},
     {Trigger::Exit, SwitchPhase::Ending},
     {Trigger::SessionEnd, SwitchPhase::SessionEnding},
+    // Nothing is asked to change: the show command finds the slide show on screen at once.
+    {Trigger::CoveredPress, SwitchPhase::Starting},
+    {Trigger::CoveredPress, SwitchPhase::ShowFadingIn},
+    {Trigger::CoveredPress, SwitchPhase::ShowAsked},
+    {Trigger::CoveredPress, SwitchPhase::ShowFadingOut},
 };
 const Program kPrograms[] = {Program::Idle,
                              Program::Slow,
@@ -272,12 +278,13 @@ public:
         ForgetHiddenWindow();
         if (!FullScreenRuleOn()) return false;
         AddSlideShow();
-        if (moment_.trigger != Trigger::HidePress) {
+        if (moment_.trigger != Trigger::HidePress && moment_.trigger != Trigger::CoveredPress) {
             // As after a press that went as usual.
             SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
             fake::RunEveryProgram();
             if (fake::At(show_).visible) return false;
         }
+        if (moment_.trigger == Trigger::CoveredPress) CoverTheSlideShow();
         ScriptTheProgram();
         fake::OnEveryWait([this](const std::string& call) { AtAWait(call); });
         fake::OnEveryCall([this](const std::string& call) { AtACall(call); });
@@ -340,8 +347,19 @@ public:
              "the open menu did not give way");
 
         rule(!fake::At(fake::MainWindow()).visible, "the curtain is left visible");
-        rule(!alive || fake::Foreground() != g_mainWindow,
+        // The shell's desktop can always take it, unless the presenter's own key went to the
+        // slide show's program before Veilcast gave the keyboard on: Windows then lets that
+        // program keep it (the program that got the last input) and refuses Veilcast.
+        bool keyToTheProgram = typedToProgram_;
+        rule(!alive || keyToTheProgram || fake::Foreground() != g_mainWindow,
              "the keyboard is left with Veilcast's hidden window");
+        HWND front = fake::Foreground();
+        // Checked once hidden for good: a hide its program carries out only after the switch is
+        // over leaves the keyboard to whatever window Windows picks then.
+        rule(!alive || !show.exists || show.visible || VisibleOnceItRuns(show) || keyToTheProgram ||
+                 (front != show_ && front != view_),
+             "after a hide the keyboard is with the slide show's program");
+        rule(fake::At(view_).keys.empty(), "a key reached the presenter view");
         rule(fake::KeysWaitingForVeilcast() == 0, "typed keys are left in Veilcast's queue");
         rule(alive || fake::ShellCalls().back().message == static_cast<DWORD>(NIM_DELETE),
              "the icon is left after the end");
@@ -443,6 +461,8 @@ private:
             return "after Exit";
         case Trigger::SessionEnd:
             return "at rest";
+        case Trigger::CoveredPress:
+            return "of a covered slide show's press";
         }
         return "";
     }
@@ -456,6 +476,18 @@ private:
             fake::At(show_).style = WS_POPUP | WS_VISIBLE;
         }
         fake::SetForeground(show_);
+        // Its program's other window, next in line for the keyboard once the slide show hides.
+        view_ =
+            fake::AddWindow("view", L"PresenterWindow", L"Presenter", true, RECT{0, 0, 400, 300});
+        fake::AddShellWindow();
+    }
+
+    // The presenter went to the demonstrated program, which fills the screen.
+    void CoverTheSlideShow() {
+        HWND demo = fake::AddWindow("demo", L"DemoWindow", L"Demo", true, RECT{0, 0, 1024, 740});
+        fake::At(demo).processId = 2000;
+        fake::At(demo).style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        fake::SetForeground(demo);
     }
 
     void ScriptTheProgram() {
@@ -497,6 +529,7 @@ private:
         switch (moment_.trigger) {
         case Trigger::HidePress:
         case Trigger::ShowPress:
+        case Trigger::CoveredPress:
             SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
             break;
         case Trigger::TrayMenu:
@@ -641,6 +674,7 @@ private:
             break;
         case Injected::KeyTyped:
             typedToCurtain_ = fake::Foreground() == g_mainWindow;
+            typedToProgram_ = fake::Foreground() == show_ || fake::Foreground() == view_;
             keyPhase_ = CurrentPhase();
             fake::TypeKey(WM_KEYDOWN, VK_NEXT);
             fake::TypeKey(WM_KEYUP, VK_NEXT);
@@ -651,6 +685,7 @@ private:
     void AtACall(const std::string& call) {
         if (call == "RestoreTimerResolution()") {
             const fake::Window& show = fake::At(show_);
+            if (moment_.trigger == Trigger::CoveredPress && switches_.empty()) CheckBroughtBack();
             switches_.push_back({CurrentPhase(), EndIsWaiting(), show.exists,
                                  VisibleOnceItRuns(show), show.visible, L""});
             if (fake::At(fake::MainWindow()).visible) {
@@ -668,6 +703,10 @@ private:
             broken_.push_back("the Restart Manager's close took more than a second");
         } else if (call == "RaiseTimerResolution()") {
             told_ = true;
+        } else if (call == "AnswersWithin(show,500)" && CurrentPhase() == SwitchPhase::Starting) {
+            // A new press: what the switch before it had to tell was told by now, and a press
+            // that stops at this question tells its own warning without a switch.
+            told_ = false;
         } else if (call == "NotifyShell(add)") {
             const NOTIFYICONDATAW& data = fake::ShellCalls().back().data;
             if (data.dwInfoFlags != NIIF_WARNING) return;
@@ -677,6 +716,18 @@ private:
             } else {
                 warningsAlone_.push_back(data.szInfo);
             }
+        }
+    }
+
+    // The press over a covered slide show hides nothing and leaves it in front.
+    void CheckBroughtBack() {
+        if (Count("ShowWindowAsync(show,0)", start_) != 0) {
+            broken_.push_back("the covered slide show was asked to hide");
+        }
+        const fake::Window& show = fake::At(show_);
+        bool ended = EndIsWaiting() || CurrentPhase() == SwitchPhase::CalledOff;
+        if (!ended && show.exists && !show.hung && fake::Foreground() != show_) {
+            broken_.push_back("the covered slide show did not come back in front");
         }
     }
 
@@ -723,9 +774,11 @@ private:
     HWND show_ = nullptr;
     HWND reply_ = nullptr;
     int commandsSent_ = 0;
+    HWND view_ = nullptr;
     size_t start_ = 0;
     size_t injectedAt_ = 0;
     bool typedToCurtain_ = false;
+    bool typedToProgram_ = false;
     bool keysChecked_ = false;
     bool told_ = false;
     SwitchPhase keyPhase_ = SwitchPhase::Idle;
@@ -754,6 +807,8 @@ TEST_F(SwitchSimulation, EveryEventAtEveryMomentKeepsWhatMustAlwaysHold) {
     for (const Moment& moment : kMoments) {
         bool reached = false;
         for (Kind kind : {Kind::SlideShow, Kind::FullScreen}) {
+            // Another program's full-screen window is the foreground's: never covered.
+            if (kind == Kind::FullScreen && moment.trigger == Trigger::CoveredPress) continue;
             for (Program program : kPrograms) {
                 for (Injected event : kInjected) {
                     SimulatedRun run(kind, moment, program, event);

@@ -66,23 +66,27 @@ TEST_F(ToggleTest, FadeInClimbsTo240AndFadeOutFallsTo15ThenHides) {
 
     fake::ClearCalls();
     FadeOverlay(false);
-    EXPECT_EQ(fake::Actions(), Join({FadeSteps(kFadeOutAlphas), {"ShowWindow(main,0)"}}));
+    EXPECT_EQ(fake::Actions(),
+              Join({FadeSteps(kFadeOutAlphas), {"HideWithoutActivatingAnother(main)"}}));
     EXPECT_FALSE(fake::At(fake::MainWindow()).visible);
     EXPECT_EQ(fake::Now(), 960u);
 }
 
-TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheForegroundToTheDesktop) {
+TEST_F(ToggleTest, HideCoversTheSlideShowFadesAndHandsTheKeyboardToTheShellsDesktop) {
     HWND frame = fake::AddWindow("frame", L"PPTFrameClass", L"Deck");
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, RECT{10, 20, 810, 620});
+    HWND shell = fake::AddShellWindow();
+    fake::SetForeground(show);
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_EQ(fake::Foreground(), shell);
     EXPECT_EQ(ActionsWithoutWaits(),
               Join({{"ShowWindowAsync(frame,7)", "RaiseTimerResolution()"},
                     kPlacement,
                     kFadeInPreparation,
                     FadeSteps(kFadeInAlphas),
-                    {"ShowWindowAsync(show,0)", "SetForegroundWindow(desktop)"},
+                    {"ShowWindowAsync(show,0)", "SetForegroundWindow(progman)"},
                     FadeSteps(kFadeOutAlphas),
-                    {"ShowWindow(main,0)", "RestoreTimerResolution()"}}));
+                    {"HideWithoutActivatingAnother(main)", "RestoreTimerResolution()"}}));
     EXPECT_FALSE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(frame).minimised);
     // The two fades, and the first short wait, in which the slide show's program hid it.
@@ -111,9 +115,9 @@ TEST_F(ToggleTest, ShowPlacesTheCurtainOverTheSlideShowAndForegroundsIt) {
                         kPlacement,
                         kFadeInPreparation,
                         FadeSteps(kFadeInAlphas),
-                        {"ShowWindowAsync(show,5)", "SetForegroundWindow(show)"},
+                        {"ShowWindowAsync(show,8)", "SetForegroundWindow(show)"},
                         FadeSteps(kFadeOutAlphas, true),
-                        {"ShowWindow(main,0)", "SetForegroundWindow(show)",
+                        {"HideWithoutActivatingAnother(main)", "SetForegroundWindow(show)",
                          "RestoreTimerResolution()"}}));
         EXPECT_TRUE(fake::At(show).visible);
     }
@@ -215,7 +219,7 @@ TEST_F(ToggleTest, AMinimisedSlideShowIsRestoredUnderTheCurtain) {
         EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
         Calls actions = fake::Actions();
         EXPECT_EQ(Calls(actions.begin() + 1, actions.begin() + 4), kPlacement);
-        EXPECT_NE(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,9)"),
+        EXPECT_NE(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,4)"),
                   actions.end());
         EXPECT_TRUE(fake::At(show).visible);
         EXPECT_FALSE(fake::At(show).minimised);
@@ -231,7 +235,7 @@ TEST_F(ToggleTest, ExitRestoresAMinimisedHiddenSlideShow) {
     fake::At(show).minimised = true;
     ShowSlideShowIfHidden(FindSlideShowWindow());
     EXPECT_EQ(ActionsWithoutWaits(),
-              (Calls{"ShowWindowAsync(show,9)", "SetForegroundWindow(show)"}));
+              (Calls{"ShowWindowAsync(show,4)", "SetForegroundWindow(show)"}));
     EXPECT_FALSE(fake::At(show).minimised);
 }
 
@@ -282,15 +286,15 @@ TEST_F(ToggleTest, AHideWithoutEffectKeepsTheForegroundFadesOutAndIsReported) {
     fake::SetForeground(show);
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotHidden);
     // The keyboard goes back to the slide show, which is still there.
-    EXPECT_EQ(
-        ActionsWithoutWaits(),
-        Join({{"RaiseTimerResolution()"},
-              kPlacement,
-              kFadeInPreparation,
-              FadeSteps(kFadeInAlphas),
-              {"ShowWindowAsync(show,0)"},
-              FadeSteps(kFadeOutAlphas),
-              {"ShowWindow(main,0)", "SetForegroundWindow(show)", "RestoreTimerResolution()"}}));
+    EXPECT_EQ(ActionsWithoutWaits(),
+              Join({{"RaiseTimerResolution()"},
+                    kPlacement,
+                    kFadeInPreparation,
+                    FadeSteps(kFadeInAlphas),
+                    {"ShowWindowAsync(show,0)"},
+                    FadeSteps(kFadeOutAlphas),
+                    {"HideWithoutActivatingAnother(main)", "SetForegroundWindow(show)",
+                     "RestoreTimerResolution()"}}));
     // Its program still answers after the deadline: it refused.
     const Calls& calls = fake::Calls();
     auto hide = std::find(calls.begin(), calls.end(), "ShowWindowAsync(show,0)");
@@ -314,8 +318,8 @@ TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
         fake::ClearCalls();
         DWORD before = fake::Now();
         EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
-        const int command = visible ? SW_HIDE : SW_SHOW;
-        const int undo = visible ? SW_SHOW : SW_HIDE;
+        const int command = visible ? SW_HIDE : SW_SHOWNA;
+        const int undo = visible ? SW_SHOWNA : SW_HIDE;
         Calls actions = ActionsWithoutWaits();
         auto sent = std::find(actions.begin(), actions.end(),
                               "ShowWindowAsync(show," + std::to_string(command) + ")");
@@ -323,9 +327,10 @@ TEST_F(ToggleTest, AProgramThatGoesBusyInTheSwitchIsNotWaitedFor) {
         EXPECT_EQ(Calls(sent + 1, actions.end()),
                   Join({{"ShowWindowAsync(show," + std::to_string(undo) + ")"},
                         FadeSteps(kFadeOutAlphas),
-                        {"ShowWindow(main,0)",
-                         std::string("SetForegroundWindow(") + (visible ? "show" : "desktop") + ")",
-                         "RestoreTimerResolution()"}}));
+                        visible ? Calls{"HideWithoutActivatingAnother(main)",
+                                        "SetForegroundWindow(show)", "RestoreTimerResolution()"}
+                                : Calls{"HideWithoutActivatingAnother(main)",
+                                        "RestoreTimerResolution()"}}));
         // The fade-in, the deadline, the last question, the fade-out.
         EXPECT_EQ(fake::Now() - before, 480u + 500u + 100u + 480u);
         EXPECT_EQ(fake::At(show).visible, visible);
@@ -342,12 +347,13 @@ TEST_F(ToggleTest, AHideThatLandsJustAfterTheDeadlineIsASwitchAfterAll) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
     fake::At(show).hangsBefore = "ShowWindowAsync";
     fake::WhenCalled("AnswersWithin(show,100)", [show] { fake::Answer(show); });
+    fake::AddShellWindow();
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
     EXPECT_FALSE(fake::At(show).visible);
     Calls actions = ActionsWithoutWaits();
-    EXPECT_NE(std::find(actions.begin(), actions.end(), "SetForegroundWindow(desktop)"),
+    EXPECT_NE(std::find(actions.begin(), actions.end(), "SetForegroundWindow(progman)"),
               actions.end());
-    EXPECT_EQ(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,5)"), actions.end())
+    EXPECT_EQ(std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,8)"), actions.end())
         << "a hidden slide show was shown again";
 }
 
@@ -414,7 +420,7 @@ TEST_F(ToggleTest, ExitShowsAHiddenSlideShowOnlyWithoutTouchingTheFrame) {
     ShowSlideShowIfHidden(FindSlideShowWindow());
     // Its program shows it at Veilcast's first pause, and only then does it get the foreground.
     EXPECT_EQ(fake::Actions(),
-              (Calls{"ShowWindowAsync(show,5)", "Sleep(5)", "SetForegroundWindow(show)"}));
+              (Calls{"ShowWindowAsync(show,8)", "Sleep(5)", "SetForegroundWindow(show)"}));
     EXPECT_TRUE(fake::At(show).visible);
 
     fake::ClearCalls();
@@ -477,7 +483,7 @@ TEST_P(RightsTest, AHideThatCannotWorkIsToldAtOnce) {
     HWND switched = nullptr;
     EXPECT_EQ(ToggleSlideShow(&switched), c.outcome);
     EXPECT_EQ(switched, show) << "the notice is placed by it";
-    const std::string asked = c.shown ? "ShowWindowAsync(show,0)" : "ShowWindowAsync(show,5)";
+    const std::string asked = c.shown ? "ShowWindowAsync(show,0)" : "ShowWindowAsync(show,8)";
     Calls actions = fake::Actions();
     EXPECT_EQ(std::count(actions.begin(), actions.end(), asked), c.switched ? 1 : 0);
     if (!c.switched) {

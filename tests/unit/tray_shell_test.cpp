@@ -408,14 +408,16 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
         ASSERT_NE(sent, actions.end());
         Calls after;
         for (auto call = sent + 1; call != actions.end(); ++call) {
-            if (call->rfind("ShowWindow", 0) == 0 || call->rfind("NotifyShell", 0) == 0) {
+            if (call->rfind("ShowWindow", 0) == 0 || call->rfind("NotifyShell", 0) == 0 ||
+                call->rfind("HideWithoutActivatingAnother", 0) == 0) {
                 after.push_back(*call);
             }
         }
-        const Calls twoPresses = {"ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,5)",
-                                  "ShowWindow(?,0)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
-                                  "ShowWindow(?,0)"};
-        const Calls pressesDropped = {"ShowWindow(?,0)", "ShowWindowAsync(show,8)",
+        const Calls twoPresses = {
+            "HideWithoutActivatingAnother(?)", "ShowWindow(?,1)", "ShowWindowAsync(show,8)",
+            "HideWithoutActivatingAnother(?)", "ShowWindow(?,1)", "ShowWindowAsync(show,0)",
+            "HideWithoutActivatingAnother(?)"};
+        const Calls pressesDropped = {"HideWithoutActivatingAnother(?)", "ShowWindowAsync(show,8)",
                                       "NotifyShell(delete)"};
         EXPECT_EQ(after, close ? pressesDropped : twoPresses);
         // Nothing was added to the tray for a program that was ending.
@@ -431,7 +433,8 @@ TEST_F(TrayShellTest, MessagesSentDuringASwitchComeAfterItAndAnEndDropsThePresse
 // dropped.
 TEST_F(TrayShellTest, TheSessionsEndDuringASwitchShowsTheSlideShowBeforeItReturns) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
-    fake::WhenCalled("SetForegroundWindow(desktop)", [] {
+    fake::AddShellWindow();
+    fake::WhenCalled("SetForegroundWindow(progman)", [] {
         SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
         fake::Record("returned");
         SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
@@ -439,7 +442,7 @@ TEST_F(TrayShellTest, TheSessionsEndDuringASwitchShowsTheSlideShowBeforeItReturn
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     Calls actions = fake::Actions();
-    auto asked = std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,5)");
+    auto asked = std::find(actions.begin(), actions.end(), "ShowWindowAsync(show,8)");
     auto returned = std::find(actions.begin(), actions.end(), "returned");
     ASSERT_NE(returned, actions.end());
     EXPECT_LT(asked, returned) << "not asked back before the session could end";
@@ -610,7 +613,7 @@ TEST_F(TrayShellTest, TheWindowIsMarkedEndingFromTheFirstStepOfTheEnd) {
         if (!IsWindow(g_mainWindow)) ASSERT_TRUE(StartInstance(GetModuleHandleW(nullptr)));
         HWND show = fake::AddWindow("show", L"screenClass", L"Deck", false);
         bool marked = false;
-        fake::WhenCalled("ShowWindowAsync(show,5)",
+        fake::WhenCalled("ShowWindowAsync(show,8)",
                          [&] { marked = GetPropW(g_mainWindow, kEndingProperty) != nullptr; });
         e.end();
         EXPECT_FALSE(IsWindow(g_mainWindow));
