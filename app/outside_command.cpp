@@ -5,6 +5,7 @@
 #include "app/deferred_messages.h"
 #include "app/resource.h"
 #include "platform/window_system.h"
+#include "switching/foreground.h"
 #include "switching/slide_show.h"
 #include "switching/switch_target.h"
 #include "tray/tray.h"
@@ -27,6 +28,12 @@ static int CarryOut(HWND window, WPARAM command) {
     if (command == kCommandHide && !shown) {
         if (!platform::IsWindowVisible(target.window)) {
             platform::ShowWindowAsync(target.window, SW_HIDE);
+            // The show before may have given it the keyboard already: when the hide lands,
+            // Windows would hand it on within the slide show's program (its presenter view).
+            HWND front = platform::GetForegroundWindow();
+            if (platform::WindowProcessId(front) == platform::WindowProcessId(target.window)) {
+                HandKeyboardOnAfterHide(target.window, nullptr);
+            }
         }
         return kCommandDone;
     }
@@ -35,7 +42,7 @@ static int CarryOut(HWND window, WPARAM command) {
         return kCommandDone;
     }
     HWND slideShow = nullptr;
-    SwitchOutcome outcome = ToggleSlideShow(&slideShow);
+    SwitchOutcome outcome = ToggleSlideShow(&slideShow, command == kCommandHide);
     // The program ends: whatever the switch did, the end shows the slide show again.
     if (EndIsWaiting() || CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;
     TellSwitchOutcome(window, outcome, slideShow);

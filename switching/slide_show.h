@@ -13,8 +13,9 @@ HWND FindSlideShowWindow();
 
 // One press of the hotkey (`switched`, when given, receives the window it acted on): hides a shown
 // slide show or shows a hidden one behind the fade. A program that does not answer is left alone;
-// the outcome says so, and whether a hide failed.
-SwitchOutcome ToggleSlideShow(HWND* switched = nullptr);
+// the outcome says so, and whether a hide failed. A slide show that another program covers is
+// brought back in front, unless `hideEvenIfCovered` (a script's /hide means a hide).
+SwitchOutcome ToggleSlideShow(HWND* switched = nullptr, bool hideEvenIfCovered = false);
 
 // Fades the main window in (shown, on top, alpha 0 to 240) or out (255 to 15, then hidden).
 void FadeOverlay(bool fadeIn);

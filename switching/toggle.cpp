@@ -149,13 +149,14 @@ static void ForgetIfBackOnScreen(HWND window) {
     if (!platform::IsWindow(window) || platform::IsWindowVisible(window)) ForgetHiddenWindow();
 }
 
-SwitchOutcome ToggleSlideShow(HWND* switched) {
+SwitchOutcome ToggleSlideShow(HWND* switched, bool hideEvenIfCovered) {
     SwitchTarget target = FindSwitchTarget();
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
     // The presenter went to another program over the slide show: the press brings it back in
     // front, hiding nothing and minimising nothing.
-    bool covered = IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
+    bool covered =
+        !hideEvenIfCovered && IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
     // Windows lets no program hide a window of one with more rights: told at once, not after a
     // fade over slides that stay.
     if (!covered && IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {

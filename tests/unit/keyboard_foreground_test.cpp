@@ -7,6 +7,8 @@
 #include <functional>
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
+#include "app/outside_command.h"
 #include "basic/basic.h"
 #include "common/case_name.h"
 #include "doubles/fake_desktop.h"
@@ -379,3 +381,21 @@ TEST_F(KeyboardTest, BasicWithoutAShellKeepsTheKeyboardWithItsOwnWindow) {
 }
 
 }  // namespace
+
+// A script's /hide means a hide: a slide show that another program covers is hidden, not brought
+// back in front as a press would.
+TEST_F(KeyboardTest, AHideCommandHidesACoveredSlideShow) {
+    AddPresentation();
+    fake::AddShellWindow();
+    HWND demo = AddDemo();
+    fake::SetForeground(demo);
+    fake::GiveLastInputTo(1);
+    g_takesOutsideCommands = true;
+    EXPECT_EQ(OnOutsideCommand(g_mainWindow, kCommandHide, 0, DefWindowProcW), kCommandTaken);
+    g_takesOutsideCommands = false;
+    EXPECT_FALSE(fake::At(show_).visible);
+    EXPECT_EQ(fake::Foreground(), demo) << "back to the program the presenter was in";
+    MSG outcome;
+    while (PeekMessageW(&outcome, nullptr, WM_COMMANDOUTCOME, WM_COMMANDOUTCOME, PM_REMOVE)) {
+    }
+}
