@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/resource.h"
+#include "e2e/install_support.h"
 #include "e2e/presentation_fixture.h"
 #include "e2e/resource_reader.h"
 
@@ -15,30 +16,48 @@ namespace {
 
 struct Locale {
     const wchar_t* name;
-    WORD display;           // the primary language Wine must report for it
-    WORD texts;             // the resources the programs must show
-    const wchar_t* cancel;  // the installer's Cancel button, from NSIS's own translations
+    WORD display;            // the primary language Wine must report for it
+    WORD texts;              // the resources the programs must show
+    const wchar_t* cancel;   // the installer's Cancel button, from NSIS's own translations
+    const wchar_t* refused;  // how the installer begins to refuse the switch /Q
 };
+const wchar_t kEnglishRefusal[] = L"/Q is no switch of this installer";
 const Locale kLocales[] = {
-    {L"de_DE", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen"},
-    {L"de_AT", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen"},
-    {L"fr_FR", LANG_FRENCH, MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL), L"Annuler"},
-    {L"es_ES", LANG_SPANISH, MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL), L"Cancelar"},
-    {L"it_IT", LANG_ITALIAN, MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL), L"Annulla"},
+    {L"de_DE", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen",
+     L"/Q kennt dieses Installationsprogramm nicht"},
+    {L"de_AT", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen",
+     L"/Q kennt dieses Installationsprogramm nicht"},
+    {L"fr_FR", LANG_FRENCH, MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL), L"Annuler",
+     L"/Q n'est pas une option de ce programme d'installation"},
+    {L"es_ES", LANG_SPANISH, MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL), L"Cancelar",
+     L"/Q no es una opci\x00F3n de este instalador"},
+    {L"it_IT", LANG_ITALIAN, MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL), L"Annulla",
+     L"/Q non \x00E8 un'opzione di questo programma di installazione"},
     {L"pt_BR", LANG_PORTUGUESE, MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-     L"Cancelar"},
-    {L"nl_NL", LANG_DUTCH, MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL), L"Annuleren"},
-    {L"pl_PL", LANG_POLISH, MAKELANGID(LANG_POLISH, SUBLANG_NEUTRAL), L"Anuluj"},
+     L"Cancelar", L"/Q n\x00E3o \x00E9 uma op\x00E7\x00E3o deste instalador"},
+    {L"nl_NL", LANG_DUTCH, MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL), L"Annuleren",
+     L"/Q is geen optie van dit installatieprogramma"},
+    {L"pl_PL", LANG_POLISH, MAKELANGID(LANG_POLISH, SUBLANG_NEUTRAL), L"Anuluj",
+     L"/Q nie jest opcj\x0105 tego instalatora"},
     {L"ru_RU", LANG_RUSSIAN, MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL),
-     L"\x041E\x0442\x043C\x0435\x043D\x0430"},
+     L"\x041E\x0442\x043C\x0435\x043D\x0430",
+     L"\x042D\x0442\x043E\x0442 \x0443\x0441\x0442\x0430\x043D\x043E\x0432\x0449\x0438\x043A "
+     L"\x043D\x0435 \x0437\x043D\x0430\x0435\x0442 "
+     L"\x043F\x0430\x0440\x0430\x043C\x0435\x0442\x0440\x0430 /Q"},
     {L"zh_CN", LANG_CHINESE, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-     L"\x53D6\x6D88(&C)"},
-    {L"ko_KR", LANG_KOREAN, MAKELANGID(LANG_KOREAN, SUBLANG_NEUTRAL), L"\xCDE8\xC18C"},
-    {L"en_US", LANG_ENGLISH, kJapanese, L"Cancel"},
-    {L"sv_SE", LANG_SWEDISH, kJapanese, L"Cancel"},
-    {L"ja_JP", LANG_JAPANESE, kJapanese, L"Cancel"},
-    // Veilcast has Brazil's Portuguese only; the installer, as NSIS does, takes it for Portugal.
-    {L"pt_PT", LANG_PORTUGUESE, kJapanese, L"Cancelar"},
+     L"\x53D6\x6D88(&C)",
+     L"\x672C\x5B89\x88C5\x7A0B\x5E8F\x6CA1\x6709 /Q \x8FD9\x4E2A\x9009\x9879"},
+    {L"ko_KR", LANG_KOREAN, MAKELANGID(LANG_KOREAN, SUBLANG_NEUTRAL), L"\xCDE8\xC18C",
+     L"/Q\xC740(\xB294) \xC774 \xC124\xCE58 \xD504\xB85C\xADF8\xB7A8\xC758 \xC635\xC158\xC774 "
+     L"\xC544\xB2D9\xB2C8\xB2E4"},
+    {L"en_US", LANG_ENGLISH, kJapanese, L"Cancel", kEnglishRefusal},
+    {L"sv_SE", LANG_SWEDISH, kJapanese, L"Cancel", kEnglishRefusal},
+    {L"ja_JP", LANG_JAPANESE, kJapanese, L"Cancel", kEnglishRefusal},
+    // Veilcast has Brazil's Portuguese and Simplified Chinese for China alone: Portugal, Taiwan
+    // and Hong Kong get English, from the installer too (NSIS itself would take the others).
+    {L"pt_PT", LANG_PORTUGUESE, kJapanese, L"Cancel", kEnglishRefusal},
+    {L"zh_TW", LANG_CHINESE, kJapanese, L"Cancel", kEnglishRefusal},
+    {L"zh_HK", LANG_CHINESE, kJapanese, L"Cancel", kEnglishRefusal},
 };
 
 const Locale* FindLocale(const std::wstring& name) {
@@ -330,6 +349,20 @@ TEST_F(DisplayLanguageTest, TheInstallersPagesSpeakIt) {
         PostMessageW(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0);
     }
     if (WaitForExit(setup, 10000) == kTimedOut) ADD_FAILURE() << "the installer did not end";
+}
+
+// What the installer says before it shows a page (its command line's refusal, from .onInit) is
+// in the language of its pages. It writes in the system's code page, as a console shows it.
+TEST_F(DisplayLanguageTest, TheInstallersRefusalSpeaksIt) {
+    std::wstring installer = EnvironmentValue(L"VEILCAST_INSTALLER");
+    if (installer.empty()) GTEST_SKIP() << "no installer given";
+    RunResult run = RunCaptured(installer, L"/Q");
+    EXPECT_EQ(run.code, 3u) << run.output;
+    char expected[512] = "";
+    ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, locale_->refused, -1, expected, sizeof(expected),
+                                  nullptr, nullptr),
+              0);
+    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
 }
 
 }  // namespace
