@@ -9,7 +9,7 @@ LangString USAGE ${LANG_PORTUGUESEBR} "Instalador do Veilcast ${VERSION} para es
 /StartWithWindows=0|1  atalho na pasta Inicializar (1 na primeira instalação)$\r$\n\
 /StartMenu=0|1         atalhos no menu Iniciar (1 na primeira instalação)$\r$\n\
 /Basic=0|1             instalar também o Veilcast Basic (0 na primeira instalação)$\r$\n\
-/Hotkey=<código>       o atalho, como o arquivo de configurações o grava (120 é F9);$\r$\n                       gravado só num arquivo de configurações que ainda não tenha nenhum$\r$\n\
+/Hotkey=<código>       o atalho, como o arquivo de configurações o grava (120 é F9);$\r$\n                       gravado só em um arquivo de configurações que ainda não tenha nenhum$\r$\n\
 /D=<pasta>             pasta de instalação; por último, sem aspas$\r$\n\
 O que não for informado fica como na instalação anterior.$\r$\n"
 LangString NOT_A_SWITCH ${LANG_PORTUGUESEBR} "$R2 não é uma opção deste instalador. As opções são:"
