@@ -5,8 +5,8 @@
 ;            /DSETUP_DLL=<VeilcastSetup.dll>     the installers' helper, for /Hotkey
 ;            [/DSIGN_SCRIPT=<scripts/sign.sh>]   the uninstaller is signed as it is written
 ;   makensis /DVERSION=x.y.z ... also for the version an earlier install is compared with
-; Its command line (also printed by /?), a word apiece; any other word, a quoted one among them,
-; installs nothing and ends with EXIT_BAD_SWITCH:
+; Its command line (also printed by /?: USAGE in lang/), a word apiece; any other word, a quoted
+; one among them, installs nothing and ends with EXIT_BAD_SWITCH:
 ;   /S (or /s)              silent
 ;   /StartWithWindows=0|1   the Startup shortcut          (a silent first install: 1)
 ;   /StartMenu=0|1          the Start menu shortcuts      (1)
@@ -242,21 +242,37 @@ SectionEnd
         ${ElseIf} $0 == "0"
             !insertmacro UnselectSection ${${section}}
         ${Else}
-            StrCpy $R8 "/${name} takes 0 or 1, not $\"$0$\"."
+            StrCpy $R2 "/${name}"
+            !insertmacro INIT_TEXT $R8 NOT_ZERO_OR_ONE
             Call RefuseCommandLine
         ${EndIf}
     ${EndIf}
 !macroend
 
-!define USAGE "Veilcast ${VERSION} installer, for this user.$\r$\n\
-  /S                     install silently$\r$\n\
-  /StartWithWindows=0|1  the Startup shortcut (1 on a first install)$\r$\n\
-  /StartMenu=0|1         the Start menu shortcuts (1 on a first install)$\r$\n\
-  /Basic=0|1             Veilcast Basic as well (0 on a first install)$\r$\n\
-  /Hotkey=<code>         the hotkey, as the settings file stores it (120 is F9);$\r$\n\
-                         written only into a settings file that names none yet$\r$\n\
-  /D=<folder>            where to install; last, unquoted$\r$\n\
-A choice not given is the one the previous install made.$\r$\n"
+; A text of .onInit into a variable: $(...) there is read in the language NSIS chose before
+; .onInit, so English chosen by CHOOSE_LANGUAGE takes the English define.
+!macro INIT_TEXT var name
+    ${If} $LANGUAGE = ${LANG_ENGLISH}
+        StrCpy ${var} "${EN_${name}}"
+    ${Else}
+        StrCpy ${var} "$(${name})"
+    ${EndIf}
+!macroend
+
+; NSIS takes Brazil's Portuguese for Portugal's and Simplified Chinese for Traditional; the
+; programs have those texts for Brazil and China alone and give every other Portuguese and
+; Chinese English, and so does the installer. Before any text is shown.
+!macro CHOOSE_LANGUAGE
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    IntOp $1 $0 & 0x3FF
+    ${If} $1 = 0x16
+    ${AndIf} $0 <> 0x416
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+    ${ElseIf} $1 = 0x04
+    ${AndIf} $0 <> 0x804
+        StrCpy $LANGUAGE ${LANG_ENGLISH}
+    ${EndIf}
+!macroend
 
 ; Text for whoever started the installer: its standard output when it has one (a console, a
 ; file), else a message box; nothing in a silent run without one.
@@ -330,10 +346,9 @@ Function CheckCommandLineWord
     ${If} $0 == '"'
         StrCpy $1 $R2 3 1
         ${If} $1 == "/D="
-            StrCpy $R8 "$R2: /D= comes last and without quotes, also for a folder with spaces \
-                (/D=C:\Tools\Veil cast)."
+            !insertmacro INIT_TEXT $R8 QUOTED_FOLDER
         ${Else}
-            StrCpy $R8 "$R2: this installer takes no quoted switches (/? lists them)."
+            !insertmacro INIT_TEXT $R8 QUOTED_SWITCH
         ${EndIf}
         Call RefuseCommandLine
     ${EndIf}
@@ -366,7 +381,9 @@ Function CheckCommandLineWord
             Return
         ${EndIf}
     ${EndIf}
-    StrCpy $R8 "$R2 is no switch of this installer. It takes:$\r$\n${USAGE}"
+    !insertmacro INIT_TEXT $R8 NOT_A_SWITCH
+    !insertmacro INIT_TEXT $R3 USAGE
+    StrCpy $R8 "$R8$\r$\n$R3"
     Call RefuseCommandLine
 FunctionEnd
 
@@ -394,9 +411,8 @@ Function CheckInstallFolder
             ${ExitDo}
         ${EndIf}
         ${If} $0 == '"'
-            StrCpy $4 $4 "" 1
-            StrCpy $R8 "$4: /D= comes last and without quotes, also for a folder with spaces \
-                (/D=C:\Tools\Veil cast)."
+            StrCpy $R2 $4 "" 1
+            !insertmacro INIT_TEXT $R8 QUOTED_FOLDER
             Call RefuseCommandLine
         ${EndIf}
         IntOp $2 $2 + 1
@@ -404,11 +420,12 @@ Function CheckInstallFolder
 FunctionEnd
 
 Function .onInit
+    !insertmacro CHOOSE_LANGUAGE
     ${GetParameters} $R9
     ClearErrors
     ${GetOptions} $R9 "/?" $0
     ${IfNot} ${Errors}
-        StrCpy $R8 "${USAGE}"
+        !insertmacro INIT_TEXT $R8 USAGE
         Call PrintText
         SetErrorLevel 0
         Quit
@@ -420,9 +437,7 @@ Function .onInit
     ${IfNot} ${Errors}
     ${AndIf} $0 != ""
         ReadRegStr $1 HKLM "${MACHINE_KEY}" "ProductCode"
-        StrCpy $R8 "Veilcast is already installed for all users of this computer, in $0. \
-            Remove that install first (Settings, Apps, Veilcast; or msiexec /x $1), then run \
-            this installer again."
+        !insertmacro INIT_TEXT $R8 MACHINE_WIDE
         Call PrintText
         SetErrorLevel ${EXIT_MACHINE_WIDE}
         Quit
@@ -433,8 +448,7 @@ Function .onInit
     ${IfNot} ${Errors}
         ${VersionCompare} "$0" "${VERSION}" $1
         ${If} $1 = 1
-            StrCpy $R8 "Veilcast $0 is installed for this user, newer than this installer's \
-                ${VERSION}. Uninstall it first (Settings, Apps, Veilcast) to install this one."
+            !insertmacro INIT_TEXT $R8 NEWER_INSTALLED
             Call PrintText
             SetErrorLevel ${EXIT_NEWER_INSTALLED}
             Quit
@@ -458,8 +472,7 @@ Function .onInit
     ${IfNot} ${Errors}
         System::Call '$PLUGINSDIR\VeilcastSetup.dll::IsHotkeyCode(w "$PresetHotkey") i .r0'
         ${If} $0 <> 1
-            StrCpy $R8 "/Hotkey takes a hotkey code as the settings file stores it (120 is F9, \
-                3144 is Win + Shift + H), not $\"$PresetHotkey$\"."
+            !insertmacro INIT_TEXT $R8 NOT_A_HOTKEY
             Call RefuseCommandLine
         ${EndIf}
     ${Else}
@@ -469,6 +482,7 @@ FunctionEnd
 
 ; The copy that the uninstall run in place starts: once that run has ended, its file and folder go.
 Function un.onInit
+    !insertmacro CHOOSE_LANGUAGE
     ${un.GetParameters} $R9
     ClearErrors
     ${un.GetOptions} $R9 "/RemoveAfter=" $0
@@ -514,15 +528,13 @@ Section "Uninstall"
     !insertmacro FILE_LEFT "$SMSTARTUP\Veilcast.lnk"
     ${If} $R7 != ""
         ; The entry and the uninstaller stay, to try again once the files are free.
-        MessageBox MB_OK|MB_ICONEXCLAMATION "These files could not be removed (another program \
-            may have them open):$R7" /SD IDOK
+        MessageBox MB_OK|MB_ICONEXCLAMATION "$(FILES_LEFT)$R7" /SD IDOK
         SetErrorLevel ${UNINSTALL_EXIT_FILES_LEFT}
         Return
     ${EndIf}
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ${If} ${FileExists} "$INSTDIR\Veilcast.exe.ini"
-        MessageBox MB_YESNO|MB_ICONQUESTION "Remove your Veilcast settings (the hotkey you \
-            chose) as well?" /SD IDNO IDNO keepSettings
+        MessageBox MB_YESNO|MB_ICONQUESTION "$(REMOVE_SETTINGS)" /SD IDNO IDNO keepSettings
         Delete "$INSTDIR\Veilcast.exe.ini"
         keepSettings:
     ${EndIf}

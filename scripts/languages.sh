@@ -12,7 +12,7 @@ tests=$(realpath "$2")
 source "$root/scripts/wine-env.sh"
 # The ten languages (and a country that shares one), then languages Veilcast has no texts for;
 # VEILCAST_LOCALES runs only those it names.
-locales=${VEILCAST_LOCALES:-"de_DE de_AT fr_FR es_ES it_IT pt_BR nl_NL pl_PL ru_RU zh_CN ko_KR en_US sv_SE ja_JP pt_PT"}
+locales=${VEILCAST_LOCALES:-"de_DE de_AT fr_FR es_ES it_IT pt_BR nl_NL pl_PL ru_RU zh_CN ko_KR en_US sv_SE ja_JP pt_PT zh_TW zh_HK"}
 export LOCPATH=$build/locales
 mkdir -p "$LOCPATH"
 for locale in $locales; do

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "app/resource.h"
+#include "e2e/install_support.h"
 #include "e2e/presentation_fixture.h"
 #include "e2e/resource_reader.h"
 
@@ -15,30 +16,60 @@ namespace {
 
 struct Locale {
     const wchar_t* name;
-    WORD display;           // the primary language Wine must report for it
-    WORD texts;             // the resources the programs must show
-    const wchar_t* cancel;  // the installer's Cancel button, from NSIS's own translations
+    WORD display;                 // the primary language Wine must report for it
+    WORD texts;                   // the resources the programs must show
+    const wchar_t* cancel;        // the installer's Cancel button, from NSIS's own translations
+    const wchar_t* refused;       // how the installer begins to refuse the switch /Q
+    const wchar_t* keepSettings;  // how the uninstaller begins to ask whether the settings go
 };
+const wchar_t kEnglishRefusal[] = L"/Q is no switch of this installer";
+const wchar_t kEnglishQuestion[] = L"Remove your Veilcast settings";
 const Locale kLocales[] = {
-    {L"de_DE", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen"},
-    {L"de_AT", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen"},
-    {L"fr_FR", LANG_FRENCH, MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL), L"Annuler"},
-    {L"es_ES", LANG_SPANISH, MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL), L"Cancelar"},
-    {L"it_IT", LANG_ITALIAN, MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL), L"Annulla"},
+    {L"de_DE", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen",
+     L"/Q kennt dieses Installationsprogramm nicht", L"Auch Ihre Veilcast-Einstellungen"},
+    {L"de_AT", LANG_GERMAN, MAKELANGID(LANG_GERMAN, SUBLANG_NEUTRAL), L"Abbrechen",
+     L"/Q kennt dieses Installationsprogramm nicht", L"Auch Ihre Veilcast-Einstellungen"},
+    {L"fr_FR", LANG_FRENCH, MAKELANGID(LANG_FRENCH, SUBLANG_NEUTRAL), L"Annuler",
+     L"/Q n'est pas une option de ce programme d'installation",
+     L"Supprimer aussi vos param\x00E8tres de Veilcast"},
+    {L"es_ES", LANG_SPANISH, MAKELANGID(LANG_SPANISH, SUBLANG_NEUTRAL), L"Cancelar",
+     L"/Q no es una opci\x00F3n de este instalador",
+     L"\x00BFQuitar tambi\x00E9n su configuraci\x00F3n de Veilcast"},
+    {L"it_IT", LANG_ITALIAN, MAKELANGID(LANG_ITALIAN, SUBLANG_NEUTRAL), L"Annulla",
+     L"/Q non \x00E8 un'opzione di questo programma di installazione",
+     L"Rimuovere anche le impostazioni di Veilcast"},
     {L"pt_BR", LANG_PORTUGUESE, MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-     L"Cancelar"},
-    {L"nl_NL", LANG_DUTCH, MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL), L"Annuleren"},
-    {L"pl_PL", LANG_POLISH, MAKELANGID(LANG_POLISH, SUBLANG_NEUTRAL), L"Anuluj"},
+     L"Cancelar", L"/Q n\x00E3o \x00E9 uma op\x00E7\x00E3o deste instalador",
+     L"Remover tamb\x00E9m as suas configura\x00E7\x00F5"
+     L"es do Veilcast"},
+    {L"nl_NL", LANG_DUTCH, MAKELANGID(LANG_DUTCH, SUBLANG_NEUTRAL), L"Annuleren",
+     L"/Q is geen optie van dit installatieprogramma", L"Ook je Veilcast-instellingen"},
+    {L"pl_PL", LANG_POLISH, MAKELANGID(LANG_POLISH, SUBLANG_NEUTRAL), L"Anuluj",
+     L"/Q nie jest opcj\x0105 tego instalatora",
+     L"Usun\x0105\x0107 te\x017C ustawienia programu Veilcast"},
     {L"ru_RU", LANG_RUSSIAN, MAKELANGID(LANG_RUSSIAN, SUBLANG_NEUTRAL),
-     L"\x041E\x0442\x043C\x0435\x043D\x0430"},
+     L"\x041E\x0442\x043C\x0435\x043D\x0430",
+     L"\x042D\x0442\x043E\x0442 \x0443\x0441\x0442\x0430\x043D\x043E\x0432\x0449\x0438\x043A "
+     L"\x043D\x0435 \x0437\x043D\x0430\x0435\x0442 "
+     L"\x043F\x0430\x0440\x0430\x043C\x0435\x0442\x0440\x0430 /Q",
+     L"\x0423\x0434\x0430\x043B\x0438\x0442\x044C \x0438 "
+     L"\x043D\x0430\x0441\x0442\x0440\x043E\x0439\x043A\x0438 Veilcast"},
     {L"zh_CN", LANG_CHINESE, MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-     L"\x53D6\x6D88(&C)"},
-    {L"ko_KR", LANG_KOREAN, MAKELANGID(LANG_KOREAN, SUBLANG_NEUTRAL), L"\xCDE8\xC18C"},
-    {L"en_US", LANG_ENGLISH, kJapanese, L"Cancel"},
-    {L"sv_SE", LANG_SWEDISH, kJapanese, L"Cancel"},
-    {L"ja_JP", LANG_JAPANESE, kJapanese, L"Cancel"},
-    // Veilcast has Brazil's Portuguese only; the installer, as NSIS does, takes it for Portugal.
-    {L"pt_PT", LANG_PORTUGUESE, kJapanese, L"Cancelar"},
+     L"\x53D6\x6D88(&C)", L"\x672C\x5B89\x88C5\x7A0B\x5E8F\x6CA1\x6709 /Q \x8FD9\x4E2A\x9009\x9879",
+     L"\x662F\x5426\x540C\x65F6\x5220\x9664\x4F60\x7684 Veilcast \x8BBE\x7F6E"},
+    {L"ko_KR", LANG_KOREAN, MAKELANGID(LANG_KOREAN, SUBLANG_NEUTRAL), L"\xCDE8\xC18C",
+     L"/Q\xC740(\xB294) \xC774 \xC124\xCE58 \xD504\xB85C\xADF8\xB7A8\xC758 \xC635\xC158\xC774 "
+     L"\xC544\xB2D9\xB2C8\xB2E4",
+     L"Veilcast \xC124\xC815(\xC120\xD0DD\xD55C \xB2E8\xCD95\xD0A4)\xB3C4 "
+     L"\xC81C\xAC70\xD560\xAE4C\xC694?"},
+    {L"en_US", LANG_ENGLISH, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
+    {L"sv_SE", LANG_SWEDISH, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
+    {L"ja_JP", LANG_JAPANESE, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
+    // Veilcast has Brazil's Portuguese and Simplified Chinese for China alone: Portugal, Taiwan
+    // and Hong Kong get English, from the installer too (NSIS itself would take the others).
+    {L"pt_PT", LANG_PORTUGUESE, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
+    {L"zh_TW", LANG_CHINESE, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
+    {L"zh_HK", LANG_CHINESE, kJapanese, L"Cancel", kEnglishRefusal, kEnglishQuestion},
 };
 
 const Locale* FindLocale(const std::wstring& name) {
@@ -330,6 +361,64 @@ TEST_F(DisplayLanguageTest, TheInstallersPagesSpeakIt) {
         PostMessageW(GetDlgItem(page, IDCANCEL), BM_CLICK, 0, 0);
     }
     if (WaitForExit(setup, 10000) == kTimedOut) ADD_FAILURE() << "the installer did not end";
+}
+
+// What the installer says before it shows a page (its command line's refusal, from .onInit) is
+// in the language of its pages. It writes in the system's code page, as a console shows it.
+TEST_F(DisplayLanguageTest, TheInstallersRefusalSpeaksIt) {
+    std::wstring installer = EnvironmentValue(L"VEILCAST_INSTALLER");
+    if (installer.empty()) GTEST_SKIP() << "no installer given";
+    RunResult run = RunCaptured(installer, L"/Q");
+    EXPECT_EQ(run.code, 3u) << run.output;
+    char expected[512] = "";
+    ASSERT_GT(WideCharToMultiByte(CP_ACP, 0, locale_->refused, -1, expected, sizeof(expected),
+                                  nullptr, nullptr),
+              0);
+    EXPECT_NE(run.output.find(expected), std::string::npos) << run.output;
+}
+
+// The uninstaller, which chooses its language as the installer does, asks in it whether the
+// presenter's settings go; the answer No keeps them.
+TEST_F(DisplayLanguageTest, TheUninstallersQuestionSpeaksIt) {
+    std::wstring installer = EnvironmentValue(L"VEILCAST_INSTALLER");
+    if (installer.empty()) GTEST_SKIP() << "no installer given";
+    std::wstring folder = NewScratchFolder() + L"Veilcast";
+    ASSERT_EQ(RunCaptured(installer, L"/S /D=" + folder).code, 0u);
+    std::wstring settings = folder + L"\\Veilcast.exe.ini";
+    WriteTextFile(settings, "[Veilcast]\r\nHotkey=120\r\n");
+    Process uninstall = Start(folder + L"\\Uninstall.exe", L"_?=" + folder);
+    ASSERT_TRUE(uninstall.handle);
+    // Its confirmation page, then the question.
+    auto windowWith = [&](int control) -> HWND {
+        for (HWND window : ProcessWindows(uninstall.id, L"#32770")) {
+            if (IsWindowVisible(window) && GetDlgItem(window, control)) return window;
+        }
+        return nullptr;
+    };
+    HWND page = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (page = windowWith(IDOK)) != nullptr; }));
+    if (page) PostMessageW(GetDlgItem(page, IDOK), BM_CLICK, 0, 0);
+    HWND question = nullptr;
+    EXPECT_TRUE(WaitUntil([&] { return (question = windowWith(IDNO)) != nullptr; }));
+    if (question) {
+        Sleep(300);
+        SaveScreenshot(question, Shot(L"uninstaller"));
+        std::wstring asked = WindowText(GetDlgItem(question, 0xFFFF));
+        EXPECT_EQ(asked.find(locale_->keepSettings), 0u)
+            << std::string(asked.begin(), asked.end()).c_str();
+        PostMessageW(GetDlgItem(question, IDNO), BM_CLICK, 0, 0);
+    }
+    // The last page's Close.
+    EXPECT_TRUE(WaitUntil([&] {
+        HWND last = windowWith(IDOK);
+        if (last && IsWindowEnabled(GetDlgItem(last, IDOK))) {
+            PostMessageW(GetDlgItem(last, IDOK), BM_CLICK, 0, 0);
+        }
+        return !IsRunning(uninstall);
+    }));
+    if (WaitForExit(uninstall, 10000) == kTimedOut) ADD_FAILURE() << "the uninstaller did not end";
+    EXPECT_TRUE(FileExists(settings)) << "No removed the settings";
+    EXPECT_FALSE(FileExists(folder + L"\\Veilcast.exe"));
 }
 
 }  // namespace
