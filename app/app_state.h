@@ -32,5 +32,8 @@ extern SwitchPhase g_switchPhase;
 // The window the running switch (or the program's end) hides or shows, once it is known; null
 // otherwise. A session's end asks it back.
 extern HWND g_switchingWindow;
+// Asks back whatever the program hid, for an end that comes before the switch knows its window
+// (its lookup reads other programs' windows, which lets sent messages in). Null: nothing to do.
+extern void (*g_askBackWhatIsHidden)();
 extern DeferredMessage g_deferredMessages[kDeferredCapacity];
 extern int g_deferredCount;

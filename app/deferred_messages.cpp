@@ -91,7 +91,13 @@ bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer
         // Nothing was asked of the slide show yet, and nothing will be; one that is hidden (a
         // show that was about to start) is asked back.
         g_switchPhase = SwitchPhase::CalledOff;
-        AskTheSlideShowBack(false);
+        // The session's end may be the last thing the program does: what an earlier switch hid
+        // goes back now, also while the lookup has not found the window yet.
+        if (!platform::IsWindow(g_switchingWindow) && g_askBackWhatIsHidden) {
+            g_askBackWhatIsHidden();
+        } else {
+            AskTheSlideShowBack(false);
+        }
         Keep(message, wParam, lParam);
         return true;
     case Reaction::AskBackAndWait:

@@ -34,6 +34,12 @@ void RegisterMainClass(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 }
 
+// What every end asks back: a hidden slide show, and a full-screen window of the record.
+static void AskBackWhatIsHidden() {
+    AskBackAtTheEnd(FindSlideShowWindow());
+    ShowRememberedWindowIfHidden();
+}
+
 bool StartInstance(HINSTANCE instance) {
     LoadHotkeySetting();
     LoadFullScreenSettings();
@@ -59,6 +65,7 @@ bool StartInstance(HINSTANCE instance) {
     // Only now: a command that the icon's add let in would otherwise switch before the icon is
     // there. A command's process tries again meanwhile.
     g_takesOutsideCommands = true;
+    g_askBackWhatIsHidden = AskBackWhatIsHidden;
     // Only a copy that runs: a second start ends before this, and is never started again.
     RegisterForRestart();
     return true;
@@ -91,8 +98,7 @@ static void OnEndSession(HWND window, WPARAM ending, LPARAM how) {
         return;
     }
     BeginPhase(SwitchPhase::SessionEnding);
-    AskBackAtTheEnd(FindSlideShowWindow());
-    ShowRememberedWindowIfHidden();
+    AskBackWhatIsHidden();
     EndPhaseAndReplay(window, MainWindowProc);
 }
 

@@ -51,6 +51,9 @@ static int CarryOut(HWND window, WPARAM command) {
 
 LRESULT OnOutsideCommand(HWND window, WPARAM command, LPARAM reply, WNDPROC procedure) {
     if (!g_takesOutsideCommands || !IsSwitchCommand(command)) return 0;
+    // A command kept behind a long switch may outlive its sender's wait: that sender has
+    // reported it as not done and taken its reply window with it, so it is not carried out.
+    if (!IsWindow(reinterpret_cast<HWND>(reply))) return kCommandTaken;
     // The sender waits for the outcome, not for the switch: it is let go now.
     if ((InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_REPLIED)) == ISMEX_SEND) {
         ReplyMessage(kCommandTaken);

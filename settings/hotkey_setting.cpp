@@ -26,9 +26,19 @@ static bool IsFile(const wchar_t* path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-static bool NamesAHotkey(const wchar_t* path) {
-    wchar_t probe[2] = L"";
-    return GetPrivateProfileStringW(kSection, kHotkeyKey, L"", probe, ARRAYSIZE(probe), path) > 0;
+// The presenter's file is anyone's to edit: a hotkey there counts only when the dialog could
+// have chosen it. Anything else (text, a cut line, a key alone that types) leaves the
+// administrator's hotkey, or the default, in force.
+static bool NamesAChoosableHotkey(const wchar_t* path) {
+    wchar_t stored[16] = L"";
+    GetPrivateProfileStringW(kSection, kHotkeyKey, L"", stored, ARRAYSIZE(stored), path);
+    if (stored[0] == L'\0') return false;
+    int code = 0;
+    for (const wchar_t* at = stored; *at != L'\0'; ++at) {
+        if (*at < L'0' || *at > L'9' || code > 0xFFFF) return false;
+        code = code * 10 + (*at - L'0');
+    }
+    return IsChoosableHotkeyCode(code);
 }
 
 void LoadHotkeySetting() {
@@ -51,7 +61,9 @@ void LoadHotkeySetting() {
     // What the presenter has not chosen is the administrator's: a presenter's file that holds
     // only a hidden window's record keeps the hotkey of the file beside the program.
     ReadHotkeySetting(g_besideSettingsPath);
-    if (own && NamesAHotkey(g_presenterSettingsPath)) ReadHotkeySetting(g_presenterSettingsPath);
+    if (own && NamesAChoosableHotkey(g_presenterSettingsPath)) {
+        ReadHotkeySetting(g_presenterSettingsPath);
+    }
 }
 
 bool WriteSettings(bool (*write)(const wchar_t* path, const void* data), const void* data) {

@@ -1,5 +1,7 @@
 #include "settings/key_names.h"
 
+#include "settings/hotkey_code.h"
+
 // The table reads best in rows.
 // clang-format off
 const KeyName KeyNameTable[kKeyNameCount] = {
@@ -51,4 +53,14 @@ bool KeyMayStandAlone(UINT virtualKey) {
 
 bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey) {
     return modifiers != 0 || KeyMayStandAlone(virtualKey);
+}
+
+bool IsChoosableHotkeyCode(int code) {
+    if (code < 0 || code > 0xFFFF) return false;
+    const UINT modifiers = HotkeyModifiers(code);
+    const UINT virtualKey = HotkeyVirtualKey(code);
+    if ((modifiers & ~static_cast<UINT>(MOD_WIN | MOD_SHIFT | MOD_CONTROL | MOD_ALT)) != 0) {
+        return false;
+    }
+    return KeyNameOf(virtualKey) != nullptr && KeyChoiceAllowed(modifiers, virtualKey);
 }

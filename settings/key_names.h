@@ -25,3 +25,7 @@ bool KeyMayStandAlone(UINT virtualKey);
 
 // Whether the dialog takes the choice: any key with a modifier, one that may stand alone without.
 bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey);
+
+// Whether a stored code is one the dialog could have chosen: only its four modifiers, a key of
+// its list, and a key alone only where the dialog allows one.
+bool IsChoosableHotkeyCode(int code);

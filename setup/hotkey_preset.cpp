@@ -17,14 +17,7 @@ int ParseOfferedHotkey(const wchar_t* text) {
         if (*at < L'0' || *at > L'9' || ++digits > 5) return -1;
         code = code * 10 + (*at - L'0');
     }
-    if (digits == 0 || code > 0xFFFF) return -1;
-    const UINT modifiers = HotkeyModifiers(code);
-    const UINT virtualKey = HotkeyVirtualKey(code);
-    if ((modifiers & ~static_cast<UINT>(MOD_WIN | MOD_SHIFT | MOD_CONTROL | MOD_ALT)) != 0) {
-        return -1;
-    }
-    if (!KeyNameOf(virtualKey)) return -1;
-    if (modifiers == 0 && !KeyMayStandAlone(virtualKey)) return -1;
+    if (digits == 0 || !IsChoosableHotkeyCode(code)) return -1;
     return code;
 }
 

@@ -391,11 +391,35 @@ TEST_F(KeyboardTest, AHideCommandHidesACoveredSlideShow) {
     fake::SetForeground(demo);
     fake::GiveLastInputTo(1);
     g_takesOutsideCommands = true;
-    EXPECT_EQ(OnOutsideCommand(g_mainWindow, kCommandHide, 0, DefWindowProcW), kCommandTaken);
+    HWND reply =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    EXPECT_EQ(OnOutsideCommand(g_mainWindow, kCommandHide, reinterpret_cast<LPARAM>(reply),
+                               DefWindowProcW),
+              kCommandTaken);
+    DestroyWindow(reply);
     g_takesOutsideCommands = false;
     EXPECT_FALSE(fake::At(show_).visible);
     EXPECT_EQ(fake::Foreground(), demo) << "back to the program the presenter was in";
     MSG outcome;
     while (PeekMessageW(&outcome, nullptr, WM_COMMANDOUTCOME, WM_COMMANDOUTCOME, PM_REMOVE)) {
     }
+}
+
+// A command kept behind a long switch whose sender gave up waiting (and reported it as not done)
+// is not carried out when its turn comes: the slide show stays as the scripts were told.
+TEST_F(KeyboardTest, ACommandWhoseSenderHasGoneIsNotCarriedOut) {
+    AddPresentation();
+    fake::GiveLastInputTo(1);
+    g_takesOutsideCommands = true;
+    HWND reply =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    DestroyWindow(reply);
+    EXPECT_EQ(OnOutsideCommand(g_mainWindow, kCommandToggle, reinterpret_cast<LPARAM>(reply),
+                               DefWindowProcW),
+              kCommandTaken);
+    g_takesOutsideCommands = false;
+    EXPECT_TRUE(fake::At(show_).visible);
+    Calls actions = fake::Actions();
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "SetWindowAlpha(main,240)"), 0)
+        << "no switch began";
 }

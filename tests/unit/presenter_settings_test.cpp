@@ -195,6 +195,15 @@ TEST(PresenterSettingsLoad, ReadsThePresentersFileWhenThereIsOneAndItNamesAHotke
     EXPECT_EQ(g_hotkeySetting.hotkeyCode, 120);
     EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"F9");
 
+    // A hotkey the dialog could not have chosen leaves the administrator's in force.
+    for (const char* hostile : {"abc", "65535", "3", "72", "-1", "99999999999", "3144x", " "}) {
+        SCOPED_TRACE(hostile);
+        Write(own, std::string("[Veilcast]\r\nHotkey=") + hostile + "\r\n");
+        LoadHotkeySetting();
+        EXPECT_EQ(g_hotkeySetting.hotkeyCode, 884);
+        EXPECT_STREQ(g_hotkeySetting.hotkeyDisplayName, L"Ctrl + Alt + F5");
+    }
+
     // A hostile file is read with the same limits: a name cut to 99 characters.
     Write(own, "[Veilcast]\r\nHotkey=120\r\nHotkeyDisplayName=" + std::string(5000, 'x') + "\r\n");
     LoadHotkeySetting();

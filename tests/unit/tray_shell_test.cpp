@@ -452,6 +452,32 @@ TEST_F(TrayShellTest, TheSessionsEndDuringASwitchShowsTheSlideShowBeforeItReturn
     EXPECT_TRUE(IsWindow(g_mainWindow));
 }
 
+// The session's end can come while a press still looks for the slide show (reading another
+// program's window title lets sent messages in): the slide show an earlier press hid is asked
+// back before WM_ENDSESSION returns, not only after the press, when the process may be gone.
+TEST_F(TrayShellTest, TheSessionsEndDuringTheLookupShowsTheHiddenSlideShowBeforeItReturns) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    ASSERT_FALSE(fake::At(show).visible);
+    bool once = false;
+    fake::WhenCalled("ReadWindowTitle(show)", [&once] {
+        if (once) return;
+        once = true;
+        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        fake::Record("returned");
+    });
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    Calls actions = fake::Actions();
+    auto returned = std::find(actions.begin(), actions.end(), "returned");
+    ASSERT_NE(returned, actions.end()) << "the lookup read no title";
+    auto asked = std::find_if(actions.begin(), returned, [](const std::string& call) {
+        return call.rfind("ShowWindowAsync(show,", 0) == 0 && call != "ShowWindowAsync(show,0)";
+    });
+    EXPECT_NE(asked, returned) << "not asked back before the session could end";
+    EXPECT_TRUE(fake::At(show).visible);
+}
+
 // A switch that could not be made is not told when the program is about to end anyway.
 TEST_F(TrayShellTest, NoBalloonWhenACloseWaitsBehindAFailedSwitch) {
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
