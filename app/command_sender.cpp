@@ -104,11 +104,6 @@ HANDLE StartCopy() {
 
 // Sends the command; a copy that has just started may not take it until it runs.
 bool HandOver(HWND copy, WPARAM command, HWND reply, HANDLE startedCopy) {
-    // Windows lets the running copy hand the keyboard on after its switch only when it may set
-    // the foreground; a remote's software that started this process may, and passes it on here.
-    DWORD copyProcess = 0;
-    GetWindowThreadProcessId(copy, &copyProcess);
-    if (copyProcess) AllowSetForegroundWindow(copyProcess);
     DWORD start = GetTickCount();
     for (;;) {
         DWORD_PTR answer = 0;
