@@ -32,13 +32,7 @@ static bool IsFile(const wchar_t* path) {
 static bool NamesAChoosableHotkey(const wchar_t* path) {
     wchar_t stored[16] = L"";
     GetPrivateProfileStringW(kSection, kHotkeyKey, L"", stored, ARRAYSIZE(stored), path);
-    if (stored[0] == L'\0') return false;
-    int code = 0;
-    for (const wchar_t* at = stored; *at != L'\0'; ++at) {
-        if (*at < L'0' || *at > L'9' || code > 0xFFFF) return false;
-        code = code * 10 + (*at - L'0');
-    }
-    return IsChoosableHotkeyCode(code);
+    return ParseOfferedHotkey(stored) >= 0;
 }
 
 void LoadHotkeySetting() {

@@ -55,7 +55,7 @@ bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey) {
     return modifiers != 0 || KeyMayStandAlone(virtualKey);
 }
 
-bool IsChoosableHotkeyCode(int code) {
+static bool IsChoosableHotkeyCode(int code) {
     if (code < 0 || code > 0xFFFF) return false;
     const UINT modifiers = HotkeyModifiers(code);
     const UINT virtualKey = HotkeyVirtualKey(code);
@@ -63,4 +63,16 @@ bool IsChoosableHotkeyCode(int code) {
         return false;
     }
     return KeyNameOf(virtualKey) != nullptr && KeyChoiceAllowed(modifiers, virtualKey);
+}
+
+int ParseOfferedHotkey(const wchar_t* text) {
+    // Digits only, and few enough that no overflow is possible.
+    int code = 0;
+    int digits = 0;
+    for (const wchar_t* at = text; *at != L'\0'; ++at) {
+        if (*at < L'0' || *at > L'9' || ++digits > 5) return -1;
+        code = code * 10 + (*at - L'0');
+    }
+    if (digits == 0 || !IsChoosableHotkeyCode(code)) return -1;
+    return code;
 }

@@ -26,6 +26,7 @@ bool KeyMayStandAlone(UINT virtualKey);
 // Whether the dialog takes the choice: any key with a modifier, one that may stand alone without.
 bool KeyChoiceAllowed(UINT modifiers, UINT virtualKey);
 
-// Whether a stored code is one the dialog could have chosen: only its four modifiers, a key of
-// its list, and a key alone only where the dialog allows one.
-bool IsChoosableHotkeyCode(int code);
+// The code as the settings file stores it ("3144"), or -1 for text that is not one of the
+// hotkeys the configuration dialog could have chosen: a key of its list, only its four
+// modifiers, and a key alone only where the dialog allows one.
+int ParseOfferedHotkey(const wchar_t* text);

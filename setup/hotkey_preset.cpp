@@ -9,18 +9,6 @@
 static const wchar_t kSection[] = L"Veilcast";
 static const wchar_t kHotkeyKey[] = L"Hotkey";
 
-int ParseOfferedHotkey(const wchar_t* text) {
-    // Digits only, and few enough that no overflow is possible.
-    int code = 0;
-    int digits = 0;
-    for (const wchar_t* at = text; *at != L'\0'; ++at) {
-        if (*at < L'0' || *at > L'9' || ++digits > 5) return -1;
-        code = code * 10 + (*at - L'0');
-    }
-    if (digits == 0 || !IsChoosableHotkeyCode(code)) return -1;
-    return code;
-}
-
 PresetResult PresetHotkey(const wchar_t* iniPath, const wchar_t* codeText) {
     const int code = ParseOfferedHotkey(codeText);
     if (code < 0) return PresetResult::NotAHotkey;
