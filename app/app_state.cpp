@@ -8,6 +8,7 @@ wchar_t g_classNameText[kShellTextCapacity] = L"";
 SwitchPhase g_switchPhase = SwitchPhase::Idle;
 HWND g_switchingWindow = nullptr;
 void (*g_askBackWhatIsHidden)() = nullptr;
+void (*g_noteShowCommand)(HWND, int) = nullptr;
 DeferredMessage g_deferredMessages[kDeferredCapacity] = {};
 int g_deferredCount = 0;
 

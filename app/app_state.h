@@ -35,5 +35,8 @@ extern HWND g_switchingWindow;
 // Asks back whatever the program hid, for an end that comes before the switch knows its window
 // (its lookup reads other programs' windows, which lets sent messages in). Null: nothing to do.
 extern void (*g_askBackWhatIsHidden)();
+// Told of each show command asked of another program's window, once a window's shows are watched.
+// Null: nobody listens.
+extern void (*g_noteShowCommand)(HWND window, int command);
 extern DeferredMessage g_deferredMessages[kDeferredCapacity];
 extern int g_deferredCount;

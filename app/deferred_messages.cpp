@@ -50,7 +50,7 @@ static void AskTheSlideShowBack(bool evenIfShown) {
     HWND window = g_switchingWindow;
     if (!platform::IsWindow(window)) return;
     if (!evenIfShown && platform::IsWindowVisible(window)) return;
-    platform::ShowWindowAsync(window, ShowCommandFor(window));
+    AskShowCommand(window, ShowCommandFor(window));
 }
 
 bool TakenByThePhase(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* answer) {

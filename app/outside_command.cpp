@@ -27,7 +27,7 @@ static int CarryOut(HWND window, WPARAM command) {
     bool shown = IsShownOnScreen(target.window);
     if (command == kCommandHide && !shown) {
         if (!platform::IsWindowVisible(target.window)) {
-            platform::ShowWindowAsync(target.window, SW_HIDE);
+            AskShowCommand(target.window, SW_HIDE);
             // The show before may have given it the keyboard already: when the hide lands,
             // Windows would hand it on within the slide show's program (its presenter view).
             HWND front = platform::GetForegroundWindow();
@@ -38,7 +38,7 @@ static int CarryOut(HWND window, WPARAM command) {
         return kCommandDone;
     }
     if (command == kCommandShow && shown) {
-        platform::ShowWindowAsync(target.window, SW_SHOWNA);
+        AskShowCommand(target.window, SW_SHOWNA);
         return kCommandDone;
     }
     HWND slideShow = nullptr;

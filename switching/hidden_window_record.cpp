@@ -2,6 +2,7 @@
 
 #include <strsafe.h>
 
+#include "app/app_state.h"
 #include "platform/window_system.h"
 #include "settings/full_screen_settings.h"
 #include "settings/hotkey_setting.h"
@@ -12,6 +13,11 @@ static bool g_remembered = false;
 // The record is kept as a property of the hidden window, not in the settings file.
 static bool g_onTheWindow = false;
 static HiddenWindowRecord g_record = {};
+// The shows of the window that Windows has told since its hide, and those Veilcast asked itself
+// (a show, or the undo of a hide that came late): any beyond Veilcast's own were its program's,
+// or another's, and the window is no longer Veilcast's to bring back.
+static int g_showsTold = 0;
+static int g_ownShowsAsked = 0;
 
 // Where no file can be written, the window itself carries the record, and it lasts exactly as
 // long as the window. The system lets only a program with at least the window's rights set it
@@ -46,6 +52,18 @@ bool ReadRecordFromAWindow(HiddenWindowRecord* record) {
     return true;
 }
 
+void CountShowTold() { ++g_showsTold; }
+
+// From the hide on, the window's shows are counted afresh.
+void WatchTheRecordedWindow() {
+    g_showsTold = 0;
+    g_ownShowsAsked = 0;
+    g_noteShowCommand = NoteShowCommandAsked;
+    platform::WatchShows(g_record.window, CountShowTold);
+}
+
+bool ShownByAnotherSinceItsHide() { return g_showsTold > g_ownShowsAsked; }
+
 }  // namespace
 
 // Part of a record is none.
@@ -62,6 +80,8 @@ void LoadFullScreenSettings() {
     g_remembered = ReadHiddenWindowRecord(g_settingsPath, &g_record);
     g_onTheWindow = !g_remembered && ReadRecordFromAWindow(&g_record);
     g_remembered = g_remembered || g_onTheWindow;
+    // What happened to it while no Veilcast ran is not known: from now on it is.
+    if (g_remembered) WatchTheRecordedWindow();
 }
 
 bool FullScreenRuleOn() { return g_ruleOn; }
@@ -78,16 +98,33 @@ bool RememberHiddenWindow(HWND window) {
     g_onTheWindow = false;
     // Where the file in force cannot take it, the presenter's own file may.
     g_remembered = WriteSettings(WriteRecordTo, &g_record);
-    if (g_remembered) return true;
-    g_onTheWindow =
-        platform::SetWindowProperty(window, kRecordProperty, reinterpret_cast<HANDLE>(1));
-    g_remembered = g_onTheWindow;
+    if (!g_remembered) {
+        g_onTheWindow =
+            platform::SetWindowProperty(window, kRecordProperty, reinterpret_cast<HANDLE>(1));
+        g_remembered = g_onTheWindow;
+    }
+    if (g_remembered) WatchTheRecordedWindow();
     return g_remembered;
+}
+
+void NoteShowCommandAsked(HWND window, int command) {
+    if (!g_remembered || window != g_record.window) return;
+    if (command != SW_HIDE) {
+        ++g_ownShowsAsked;
+        return;
+    }
+    // Whatever was shown before Veilcast's own hide, the window is Veilcast's again once it
+    // lands. Shows already raised but not yet told count for nothing from here: they arrive for
+    // the watch that is replaced. Veilcast's own shows that have not landed yet still come.
+    int stillToCome = g_ownShowsAsked;
+    WatchTheRecordedWindow();
+    g_ownShowsAsked = stillToCome;
 }
 
 void ForgetHiddenWindow() {
     if (!g_remembered) return;
     g_remembered = false;
+    platform::StopWatchingShows();
     if (g_onTheWindow) {
         g_onTheWindow = false;
         platform::RemoveWindowProperty(g_record.window, kRecordProperty);
@@ -117,7 +154,8 @@ static bool IsTheRecordedWindow(const HiddenWindowRecord& record) {
 
 HWND RememberedHiddenWindow() {
     if (!g_remembered) return nullptr;
-    if (IsTheRecordedWindow(g_record) && !platform::IsWindowVisible(g_record.window)) {
+    if (IsTheRecordedWindow(g_record) && !platform::IsWindowVisible(g_record.window) &&
+        !ShownByAnotherSinceItsHide()) {
         return g_record.window;
     }
     ForgetHiddenWindow();
@@ -127,7 +165,7 @@ HWND RememberedHiddenWindow() {
 void ShowRememberedWindowIfHidden() {
     if (!g_remembered) return;
     HWND window = g_record.window;
-    if (!IsTheRecordedWindow(g_record)) {
+    if (!IsTheRecordedWindow(g_record) || ShownByAnotherSinceItsHide()) {
         ForgetHiddenWindow();
         return;
     }

@@ -17,9 +17,13 @@ bool FullScreenRuleOn();
 bool RememberHiddenWindow(HWND window);
 // The remembered window while the record still holds: a top-level window, neither a child nor
 // a tool window, of that process with that creation time (one that can be read), of that class,
-// and hidden. A record that no longer holds is dropped and null returned; null too without a
-// record.
+// hidden, and shown by nobody but Veilcast since its hide (its own program may have shown it and
+// hidden it again, as a player going to its tray does). A record that no longer holds is dropped
+// and null returned; null too without a record.
 HWND RememberedHiddenWindow();
+// Each show command Veilcast asks of a window: its own shows of the remembered window are not
+// taken for another program's, and its own hide makes the window its own again.
+void NoteShowCommandAsked(HWND window, int command);
 // The window is shown again: the record goes, the whole settings section (or the property) with
 // it.
 void ForgetHiddenWindow();

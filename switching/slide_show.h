@@ -45,6 +45,9 @@ bool IsOnAnotherDesktop(HWND window);
 // deadline on platform::Now() passes; false then, and for a window that has gone away.
 bool WaitUntilShown(HWND window, DWORD deadline);
 bool WaitUntilHidden(HWND window, DWORD deadline);
+// Asks the window's own thread to carry out the show command, without waiting for it; every
+// command Veilcast gives a slide show goes this way, so that its own are told from others'.
+void AskShowCommand(HWND window, int command);
 // SW_SHOWNOACTIVATE for a minimised slide show (restored), SW_SHOWNA for any other: neither
 // activates it.
 int ShowCommandFor(HWND slideShow);

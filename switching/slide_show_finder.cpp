@@ -6,6 +6,10 @@
 #include "switching/switch_target.h"
 #include "switching/window_classes.h"
 
+// The slide show that a press hid while the remembered window was still hidden: the presenter
+// hid it last, so it comes back first.
+static HWND g_hiddenOverTheRecord = nullptr;
+
 namespace {
 
 // What one pass over the top-level windows found for each class rule: the first match of each,
@@ -65,18 +69,46 @@ SwitchTarget ClassRulesTarget() {
     return target;
 }
 
+bool IsOfASlideShowClass(HWND window) {
+    wchar_t className[kClassNameCapacity];
+    platform::ReadClassName(window, className, kClassNameCapacity);
+    return IsClass(className, kSlideShowClass) || IsClass(className, kSlideShowFallbackClass) ||
+           IsClass(className, kPdfViewerClass);
+}
+
+// A press acts on what is on screen: a slide show in front is hidden even while another window
+// waits for Veilcast to bring it back, and the slide show such a press hid comes back before that
+// window. No target otherwise; only then is the listing read.
+SwitchTarget SlideShowBeforeTheRecord() {
+    HWND front = platform::GetForegroundWindow();
+    bool inFront = IsShownOnScreen(front) && IsOfASlideShowClass(front);
+    bool hiddenOverTheRecord = platform::IsWindow(g_hiddenOverTheRecord) &&
+                               !platform::IsWindowVisible(g_hiddenOverTheRecord);
+    if (!inFront && !hiddenOverTheRecord) return SwitchTarget{};
+    SwitchTarget target = ClassRulesTarget();
+    // Only the window the rules would take: a presenter view in front is no slide show.
+    if (target.window != (inFront ? front : g_hiddenOverTheRecord)) return SwitchTarget{};
+    if (inFront) g_hiddenOverTheRecord = front;
+    return target;
+}
+
 }  // namespace
 
 HWND FindSlideShowWindow() { return ClassRulesTarget().window; }
 
 SwitchTarget FindSwitchTarget() {
-    // Nothing else would find it again: it comes back before any rule looks for a new one.
+    // Nothing else would find it again: it comes back before any rule looks for a new one,
+    // unless a slide show is in front.
     SwitchTarget target = {};
-    target.window = RememberedHiddenWindow();
-    if (target.window) {
+    HWND remembered = RememberedHiddenWindow();
+    if (remembered) {
+        target = SlideShowBeforeTheRecord();
+        if (target.window) return target;
+        target.window = remembered;
         target.remembered = true;
         return target;
     }
+    g_hiddenOverTheRecord = nullptr;
     target = ClassRulesTarget();
     if (target.window || !FullScreenRuleOn()) return target;
     // No listing for it: the foreground window is the only candidate.

@@ -17,7 +17,8 @@ struct SwitchTarget {
     bool fullScreen;  // taken by the full-screen rule at this press
 };
 
-// A remembered hidden window first; else the class rules (the slide show, the fallback class,
-// the PDF deck), decided in one pass over the top-level windows; else, unless it is switched
+// A remembered hidden window first, unless a slide show is in front, or a press hid one in
+// front of it (that one comes back first); else the class rules (the slide show, the fallback
+// class, the PDF deck), decided in one pass over the top-level windows; else, unless it is switched
 // off, the foreground window if it is full screen.
 SwitchTarget FindSwitchTarget();

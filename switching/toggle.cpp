@@ -40,7 +40,7 @@ static bool AnswersAfterAll(HWND slideShow, int undoCommand) {
     if (platform::AnswersWithin(slideShow, kStillAnsweringMs)) return true;
     // A program about to end leaves the slide show asked to come back, never hidden again.
     if (EndIsWaiting()) undoCommand = ShowCommandFor(slideShow);
-    platform::ShowWindowAsync(slideShow, undoCommand);
+    AskShowCommand(slideShow, undoCommand);
     return false;
 }
 
@@ -74,7 +74,7 @@ static SwitchOutcome HideSlideShow(HWND slideShow, HWND before) {
         return SwitchOutcome::Done;
     }
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
-    platform::ShowWindowAsync(slideShow, SW_HIDE);
+    AskShowCommand(slideShow, SW_HIDE);
     MoveSwitchTo(SwitchPhase::HideWaiting);
     bool hidden = WaitUntilHidden(slideShow, deadline);
     // An elevated program's window ignores a hide from one that is not: it stays on screen, and
@@ -106,7 +106,7 @@ static SwitchOutcome ShowSlideShow(HWND slideShow) {
     FadeOverlay(true);
     MoveSwitchTo(SwitchPhase::ShowAsked);
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
-    platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+    AskShowCommand(slideShow, ShowCommandFor(slideShow));
     MoveSwitchTo(SwitchPhase::ShowWaiting);
     bool shown = WaitUntilShown(slideShow, deadline);
     if (!shown && platform::IsWindow(slideShow)) {

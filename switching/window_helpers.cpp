@@ -94,6 +94,11 @@ int ShowCommandFor(HWND slideShow) {
     return platform::IsIconic(slideShow) ? SW_SHOWNOACTIVATE : SW_SHOWNA;
 }
 
+void AskShowCommand(HWND window, int command) {
+    if (g_noteShowCommand) g_noteShowCommand(window, command);
+    platform::ShowWindowAsync(window, command);
+}
+
 void ShowSlideShowIfHidden(HWND slideShow) {
     if (!platform::IsWindow(slideShow) || platform::IsWindowVisible(slideShow)) return;
     // A session that ends meanwhile asks it back at once.
@@ -102,7 +107,7 @@ void ShowSlideShowIfHidden(HWND slideShow) {
     // Asked without waiting, so that a busy or slow program cannot hold the end of Veilcast; it
     // shows the slide show once it answers again. The foreground follows once it is shown.
     DWORD deadline = platform::Now() + kAnswerTimeoutMs;
-    platform::ShowWindowAsync(slideShow, ShowCommandFor(slideShow));
+    AskShowCommand(slideShow, ShowCommandFor(slideShow));
     if (WaitUntilShown(slideShow, deadline)) platform::SetForegroundWindow(slideShow);
     g_switchingWindow = nullptr;
 }
@@ -110,7 +115,7 @@ void ShowSlideShowIfHidden(HWND slideShow) {
 void AskBackAtTheEnd(HWND slideShow) {
     if (!platform::IsWindow(slideShow)) return;
     if (platform::IsWindowVisible(slideShow)) {
-        platform::ShowWindowAsync(slideShow, SW_SHOWNA);
+        AskShowCommand(slideShow, SW_SHOWNA);
         return;
     }
     ShowSlideShowIfHidden(slideShow);

@@ -43,6 +43,12 @@ DWORD g_lastInputProcess = 1;
 DWORD g_allowedProcess = 0;
 bool g_foregroundLocked = false;
 HWND g_shellWindow = nullptr;
+// The one window watched for shows, and the shows told about it not yet delivered, each with the
+// watch it was raised for: a watch replaced meanwhile never hears of them.
+HWND g_watched = nullptr;
+void (*g_onShown)() = nullptr;
+int g_watch = 0;
+std::vector<int> g_showsToTell;
 
 const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "ReadClassName",     "ReadWindowTitle",
@@ -55,10 +61,11 @@ const char* const kQueries[] = {"FindWindowByClass", "EnumTopLevelWindows",
                                 "MonitorFromRect",   "MonitorFromWindow",
                                 "TakeTypedKeys",     "ReadMonitorDevice",
                                 "GetShellWindow",    "FocusWithin"};
-// The reads of the full-screen rule and of the hidden window's record.
+// The reads of the full-screen rule and of the hidden window's record, and its watch.
 const char* const kWindowReads[] = {
     "GetForegroundWindow", "IsTopLevelWindow",       "ReadWindowExStyle",    "GetMonitorRectOf",
-    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime", "RunsWithMoreRights"};
+    "IsWindowCloaked",     "RunsDirect3DFullScreen", "ReadProcessStartTime", "RunsWithMoreRights",
+    "WatchShows",          "StopWatchingShows"};
 // The reads of the record kept on a window and of a process's program.
 const char* const kPropertyReads[] = {"ReadWindowProperty", "ReadProcessImagePath"};
 
@@ -109,8 +116,19 @@ bool IsWait(const std::string& call) {
     return false;
 }
 
+// As Windows delivers out-of-context events: at the watcher's next message retrieval.
+void TellShows() {
+    std::vector<int> shows;
+    shows.swap(g_showsToTell);
+    for (int watch : shows) {
+        if (watch == g_watch && g_onShown) g_onShown();
+    }
+}
+
 void ObserveWait(const std::string& call) {
-    if (!g_waitObserver || !IsWait(call)) return;
+    if (!IsWait(call)) return;
+    TellShows();
+    if (!g_waitObserver) return;
     ++g_hookDepth;
     g_waitObserver(call);
     --g_hookDepth;
@@ -137,7 +155,11 @@ void MoveForegroundTo(HWND handle);
 void Apply(Window* window, int command) {
     if (window->moreRights) return;
     if (command == SW_HIDE && window->refusesHide) return;
+    bool wasHidden = !window->visible;
     window->visible = command != SW_HIDE;
+    if (wasHidden && window->visible && g_watched && window == Find(g_watched)) {
+        g_showsToTell.push_back(g_watch);
+    }
     if (command == SW_SHOWMINNOACTIVE || command == SW_MINIMIZE) window->minimised = true;
     if (command == SW_SHOWNORMAL || command == SW_RESTORE || command == SW_SHOWNOACTIVATE) {
         window->minimised = false;
@@ -206,6 +228,10 @@ void Reset() {
     g_allowedProcess = 0;
     g_foregroundLocked = false;
     g_shellWindow = nullptr;
+    g_watched = nullptr;
+    g_onShown = nullptr;
+    ++g_watch;
+    g_showsToTell.clear();
     g_windows.push_back(
         {"main", L"VEILCAST", L"Veilcast", RECT{0, 0, 640, 480}, false, false, true, ""});
     g_windows.back().processId = 1;
@@ -290,6 +316,15 @@ void RunEveryProgram() {
     }
 }
 bool MenuOpen() { return g_menuOpen; }
+void TakeMessages() { TellShows(); }
+bool ShowByItsProgram(HWND handle, int command) {
+    Window* window = Find(handle);
+    if (!window || !window->exists) return false;
+    bool wasHidden = !window->visible;
+    Apply(window, command);
+    return wasHidden && window->visible;
+}
+HWND Watched() { return g_watched; }
 void SetMonitors(const std::vector<Monitor>& monitors) { g_monitors = monitors; }
 HMONITOR MonitorHandle(size_t index) { return reinterpret_cast<HMONITOR>(0x1000 + index); }
 void SetForeground(HWND window) { g_foreground = window; }
@@ -928,6 +963,21 @@ HWND FocusWithin(HWND handle) {
 void HideWithoutActivatingAnother(HWND handle) {
     fake::Window* window = fake::Enter("HideWithoutActivatingAnother", handle);
     if (window) window->visible = false;
+}
+
+bool WatchShows(HWND handle, void (*shown)()) {
+    fake::Window* window = fake::Enter("WatchShows", handle);
+    ++fake::g_watch;
+    fake::g_watched = window ? handle : nullptr;
+    fake::g_onShown = window ? shown : nullptr;
+    return window != nullptr;
+}
+
+void StopWatchingShows() {
+    fake::Log("StopWatchingShows()");
+    ++fake::g_watch;
+    fake::g_watched = nullptr;
+    fake::g_onShown = nullptr;
 }
 
 }  // namespace platform

@@ -162,6 +162,15 @@ void TypeKey(UINT message, WPARAM key);
 size_t KeysWaitingForVeilcast();
 // Every program carries out what it was posted, as it does once Veilcast is gone.
 void RunEveryProgram();
+// Veilcast's message loop takes what waits for it while no switch runs: the shows of the watched
+// window are told now (they are told at every wait of a switch too).
+void TakeMessages();
+// The window's own program carries out the show command at once, whatever Veilcast asked of it
+// (a player going to its tray, or coming back from it). True when it went from hidden to
+// visible, which Windows tells a watcher of the window.
+bool ShowByItsProgram(HWND window, int command);
+// The window watched for shows, or null.
+HWND Watched();
 // Whether a tray menu is open now: TrackMenu runs the hooks of its call while it is open, and
 // returns once they are done or CloseMenus was called.
 bool MenuOpen();

@@ -216,10 +216,81 @@ TEST_F(FullScreenTest, TheRememberedWindowComesBackBeforeAnyRuleLooks) {
     EXPECT_TRUE(fake::At(window).visible);
     EXPECT_TRUE(fake::At(show).visible);
     EXPECT_TRUE(fake::At(other).visible);
+    // Only the window in front is read, to see whether it is a slide show.
     Calls looked = CallsBeforeTheSwitch();
     EXPECT_EQ(std::count(looked.begin(), looked.end(), "EnumTopLevelWindows()"), 0)
         << "no rule looked";
-    EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetForegroundWindow()"), 0);
+    EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetMonitorRectOf(player)"), 0);
+}
+
+// A press acts on what is on screen: a slide show in front is hidden while a window hidden
+// before waits, and comes back at the next press. Whether that window is still Veilcast's to
+// bring back depends on who showed it meanwhile.
+struct InFront {
+    const char* what;
+    const wchar_t* title;  // of the "screenClass" window in front
+    bool itsProgramShowedIt;
+    bool slideShowSwitched;
+};
+
+class SlideShowInFrontTest : public FullScreenTest,
+                             public ::testing::WithParamInterface<InFront> {};
+
+TEST_P(SlideShowInFrontTest, IsSwitchedBeforeTheRememberedWindow) {
+    const InFront& c = GetParam();
+    HWND player = AddFullScreenWindow("player", L"VideoPlayer");
+    ASSERT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    ASSERT_FALSE(fake::At(player).visible);
+    if (c.itsProgramShowedIt) {
+        // It went to its tray's menu and back.
+        ASSERT_TRUE(fake::ShowByItsProgram(player, SW_SHOW));
+        fake::ShowByItsProgram(player, SW_HIDE);
+        fake::TakeMessages();
+    }
+    HWND show = fake::AddWindow("show", L"screenClass", c.title, true, kMonitor);
+    fake::At(show).processId = 2000;
+    fake::SetForeground(show);
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_EQ(fake::At(show).visible, !c.slideShowSwitched);
+    EXPECT_EQ(fake::At(player).visible, !c.slideShowSwitched);
+    if (!c.slideShowSwitched) return;
+    fake::SetForeground(fake::Desktop());
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(show).visible) << "the slide show hidden last comes back first";
+    EXPECT_FALSE(fake::At(player).visible);
+    // Its own program hid it last: nothing brings it back, not even Exit.
+    EXPECT_EQ(Remembered(), !c.itsProgramShowedIt);
+    ShowRememberedWindowIfHidden();
+    fake::RunEveryProgram();
+    EXPECT_EQ(fake::At(player).visible, !c.itsProgramShowedIt);
+    EXPECT_FALSE(Remembered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlideShowInFrontTest,
+    ::testing::Values(
+        InFront{"a slide show started while the player was hidden", L"Deck", false, true},
+        InFront{"a slide show after the player went to its tray", L"Deck", true, true},
+        // A presenter view is no slide show: the remembered window comes back over it.
+        InFront{"a presenter view", L"PowerPoint Presenter View", false, false}),
+    CaseName<InFront>);
+
+// The shows Veilcast asked itself are not taken for its program's: a show that a busy program
+// carries out only after Veilcast asked it back undoes nothing.
+TEST_F(FullScreenTest, VeilcastsOwnShowUndoneLaterLeavesTheRecord) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    fake::SetForeground(fake::Desktop());
+    fake::At(window).hangsBefore = "ShowWindowAsync";
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::NotAnswering);
+    // It wakes: the show, then the hide that undoes it.
+    fake::At(window).hangsBefore.clear();
+    fake::Answer(window);
+    fake::TakeMessages();
+    ASSERT_FALSE(fake::At(window).visible);
+    EXPECT_EQ(RememberedHiddenWindow(), window);
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(window).visible);
 }
 
 TEST_F(FullScreenTest, EveryClassRuleComesBeforeTheFullScreenRule) {
@@ -292,7 +363,13 @@ INSTANTIATE_TEST_SUITE_P(
         StaleRecord{"gone", [](HWND w) { fake::At(w).exists = false; }},
         StaleRecord{"its process no longer opens",
                     [](HWND w) { fake::At(w).processOpens = false; }},
-        StaleRecord{"shown by someone else", [](HWND w) { fake::At(w).visible = true; }}),
+        StaleRecord{"shown by someone else", [](HWND w) { fake::At(w).visible = true; }},
+        StaleRecord{"shown and hidden again by its program",
+                    [](HWND w) {
+                        fake::ShowByItsProgram(w, SW_SHOWNORMAL);
+                        fake::ShowByItsProgram(w, SW_HIDE);
+                        fake::TakeMessages();
+                    }}),
     CaseName<StaleRecord>);
 
 TEST_F(FullScreenTest, ADroppedRecordLetsTheRulesLookAtTheSamePress) {

@@ -63,7 +63,8 @@ enum class Injected {
     CommandShow,
     CommandExit,
     CommandFlood,
-    CommandThenClose
+    CommandThenClose,
+    ShownAndHiddenByItsProgram
 };
 
 struct Moment {
@@ -138,7 +139,8 @@ const Injected kInjected[] = {Injected::Press,
                               Injected::CommandShow,
                               Injected::CommandExit,
                               Injected::CommandFlood,
-                              Injected::CommandThenClose};
+                              Injected::CommandThenClose,
+                              Injected::ShownAndHiddenByItsProgram};
 const char* const kInjectedNames[] = {"press",
                                       "three tray right-presses",
                                       "tray left-press",
@@ -163,7 +165,8 @@ const char* const kInjectedNames[] = {"press",
                                       "a /show command",
                                       "an /exit command",
                                       "twenty /toggle commands",
-                                      "a /hide command and a WM_CLOSE"};
+                                      "a /hide command and a WM_CLOSE",
+                                      "its own program shows it and hides it again"};
 static_assert(sizeof(kInjectedNames) / sizeof(kInjectedNames[0]) ==
                   sizeof(kInjected) / sizeof(kInjected[0]),
               "a name for each event");
@@ -350,7 +353,11 @@ public:
         // The shell's desktop can always take it, unless the presenter's own key went to the
         // slide show's program before Veilcast gave the keyboard on: Windows then lets that
         // program keep it (the program that got the last input) and refuses Veilcast.
-        bool keyToTheProgram = typedToProgram_;
+        // Nor when the program showed and hid its window itself: it moved the keyboard among its
+        // own windows, and changed beneath the switch what the switch began with.
+        bool programActed = ProgramActed();
+        bool itsProgramHidLast = programActed && Count("ShowWindowAsync(show,", injectedAt_) == 0;
+        bool keyToTheProgram = typedToProgram_ || programActed;
         rule(!alive || keyToTheProgram || fake::Foreground() != g_mainWindow,
              "the keyboard is left with Veilcast's hidden window");
         HWND front = fake::Foreground();
@@ -367,7 +374,9 @@ public:
             rule(show.keys.empty(), "a key typed during a hide reached the slide show");
         }
 
-        for (const SwitchSeen& seen : switches_) CheckWhatWasTold(seen, &broken);
+        if (!programActed) {
+            for (const SwitchSeen& seen : switches_) CheckWhatWasTold(seen, &broken);
+        }
         for (const std::wstring& warning : warningsAlone_) {
             bool busy = program_ == Program::BusyFromTheStart ||
                         program_ == Program::BusyAfterTheQuestion ||
@@ -378,14 +387,25 @@ public:
 
         CheckTheCommands(alive, sessionEnded, endAsked, &broken);
 
-        // Once its program has run what it was asked, as it will whatever becomes of Veilcast.
+        // Once its program has run what it was asked, as it will whatever becomes of Veilcast, and
+        // the message loop has been told what it did.
         fake::RunEveryProgram();
-        if (show.exists) {
+        fake::TakeMessages();
+        if (show.exists && !itsProgramHidLast) {
             rule(alive || show.visible, "the slide show is left hidden at the end");
             rule(!sessionEnded || show.visible, "the slide show is left hidden by the session");
-            if (kind_ == Kind::FullScreen && alive && !show.visible) {
+        }
+        // A full-screen window that its program showed is Veilcast's again only once Veilcast
+        // hides it once more; a show Veilcast was not told of (the window was on screen) leaves
+        // either answer right.
+        bool hiddenAgain = shownByItsProgram_ && Count("ShowWindowAsync(show,0)", injectedAt_) > 0;
+        if (kind_ == Kind::FullScreen && show.exists && alive && !show.visible) {
+            if (!programActed || hiddenAgain) {
                 rule(RememberedHiddenWindow() == show_,
                      "a hidden full-screen window lost its record");
+            } else if (itsProgramHidLast && shownByItsProgram_) {
+                rule(RememberedHiddenWindow() == nullptr,
+                     "a record outlived its window's show by its own program");
             }
         }
         return broken;
@@ -405,6 +425,10 @@ private:
     template <typename Enum>
     static int Index(Enum value) {
         return static_cast<int>(value);
+    }
+
+    bool ProgramActed() const {
+        return WasInjected() && injected_ == Injected::ShownAndHiddenByItsProgram;
     }
 
     static bool IsCommand(Injected injected) {
@@ -672,6 +696,11 @@ private:
             SendCommand(kCommandHide);
             SendMessageW(main, WM_CLOSE, 0, 0);
             break;
+        case Injected::ShownAndHiddenByItsProgram:
+            // Told to a watcher only when it was hidden then.
+            shownByItsProgram_ = fake::ShowByItsProgram(show_, SW_SHOW);
+            fake::ShowByItsProgram(show_, SW_HIDE);
+            break;
         case Injected::KeyTyped:
             typedToCurtain_ = fake::Foreground() == g_mainWindow;
             typedToProgram_ = fake::Foreground() == show_ || fake::Foreground() == view_;
@@ -685,7 +714,9 @@ private:
     void AtACall(const std::string& call) {
         if (call == "RestoreTimerResolution()") {
             const fake::Window& show = fake::At(show_);
-            if (moment_.trigger == Trigger::CoveredPress && switches_.empty()) CheckBroughtBack();
+            if (moment_.trigger == Trigger::CoveredPress && switches_.empty() && !ProgramActed()) {
+                CheckBroughtBack();
+            }
             switches_.push_back({CurrentPhase(), EndIsWaiting(), show.exists,
                                  VisibleOnceItRuns(show), show.visible, L""});
             if (fake::At(fake::MainWindow()).visible) {
@@ -779,6 +810,8 @@ private:
     size_t injectedAt_ = 0;
     bool typedToCurtain_ = false;
     bool typedToProgram_ = false;
+    // The injected show by its program found the window hidden (and was told to a watcher).
+    bool shownByItsProgram_ = false;
     bool keysChecked_ = false;
     bool told_ = false;
     SwitchPhase keyPhase_ = SwitchPhase::Idle;
