@@ -248,6 +248,72 @@ TEST_F(FullScreenTest, WhenTheHiddenWindowsProgramEndsTheNextPressTakesANewWindo
     EXPECT_NE(RecordKey(L"Process"), std::to_wstring(oldProcess));
 }
 
+int g_showsSeen = 0;
+void CALLBACK CountShow(HWINEVENTHOOK, DWORD, HWND, LONG object, LONG, DWORD, DWORD) {
+    if (object == OBJID_WINDOW) ++g_showsSeen;
+}
+
+// The player's own program shows the window and hides it again (a player going to its tray's
+// menu and back): here the test does, from a process of its own. True when this system told a
+// watcher in another process (the test itself) of that show, as Windows does.
+bool ShowAndHideAgainAsItsProgram(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    g_showsSeen = 0;
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_SHOW, EVENT_OBJECT_SHOW, nullptr, CountShow,
+                                         processId, 0, WINEVENT_OUTOFCONTEXT);
+    ShowWindow(window, SW_SHOWNORMAL);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window) != FALSE; }));
+    ShowWindow(window, SW_HIDE);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(window) == FALSE; }));
+    // Out-of-context events reach the watcher as it takes its messages.
+    DWORD start = GetTickCount();
+    while (g_showsSeen == 0 && GetTickCount() - start < 1000) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    if (hook) UnhookWinEvent(hook);
+    return g_showsSeen > 0;
+}
+
+// A press acts on what is on screen: after the hidden player went to its tray and a slide show
+// came in front, the press hides the slide show and leaves the player where its program put it,
+// and the press after brings the slide show back.
+TEST_F(FullScreenTest, ASlideShowInFrontIsSwitchedAfterTheHiddenPlayerWentToItsTray) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(false));
+    ShowAndHideAgainAsItsProgram(window_);
+    StartPresentation(kDeck);
+    SetForegroundWindow(slide_);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == slide_; }, 5000));
+    for (bool slideShown : {false, true}) {
+        SCOPED_TRACE(slideShown ? "the press after" : "the press with the slide show in front");
+        Press();
+        EXPECT_TRUE(WaitSwitched(slideShown));
+        EXPECT_FALSE(Shown()) << "the player came back";
+    }
+}
+
+// Once its own program showed it, the player is no longer Veilcast's: Exit leaves it hidden, and
+// its record goes. Windows tells Veilcast of the show (EVENT_OBJECT_SHOW, out of context).
+TEST_F(FullScreenTest, ExitLeavesAPlayerHiddenThatItsProgramShowedMeanwhile) {
+    StartVeilcast();
+    ASSERT_TRUE(OpenWindow(Window(L"popup")));
+    Press();
+    ASSERT_TRUE(WaitWindowSwitched(false));
+    if (!ShowAndHideAgainAsItsProgram(window_)) {
+        GTEST_SKIP() << "this system tells no other process of a window's show (Wine 8.0 sends "
+                        "no EVENT_OBJECT_SHOW to an out-of-context hook)";
+    }
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(WaitForExit(veilcast_), 0u);
+    EXPECT_FALSE(WaitUntil([&] { return Shown(); }, 1000)) << "Exit brought the player back";
+    EXPECT_FALSE(Remembered());
+}
+
 TEST_F(FullScreenTest, FullScreenWindowsZeroTurnsTheRuleOff) {
     WriteTextFile(SettingsPath(), "[Veilcast]\r\nFullScreenWindows=0\r\n");
     StartVeilcast();
