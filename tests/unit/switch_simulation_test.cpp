@@ -576,6 +576,8 @@ private:
                 if (IsWindow(g_mainWindow)) DestroyWindow(g_mainWindow);
                 return;
             }
+            // Window events queued meanwhile come before the message, as Windows delivers them.
+            fake::TakeMessages();
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
