@@ -19,6 +19,9 @@ static int CarryOut(HWND window, WPARAM command) {
     // An end queued behind the command comes first, as it does behind a press.
     if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return kCommandNotDone;
     SwitchTarget target = FindSwitchTarget();
+    // The lookup reads other programs' windows, which lets sent messages in: an end that came
+    // meanwhile has asked back what was hidden, and nothing may be asked of it behind that.
+    if (CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;
     if (!platform::IsWindow(target.window)) {
         return command == kCommandShow ? kCommandDone : kCommandNoSlideShow;
     }

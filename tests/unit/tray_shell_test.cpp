@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/resource.h"
@@ -475,6 +476,34 @@ TEST_F(TrayShellTest, TheSessionsEndDuringTheLookupShowsTheHiddenSlideShowBefore
         return call.rfind("ShowWindowAsync(show,", 0) == 0 && call != "ShowWindowAsync(show,0)";
     });
     EXPECT_NE(asked, returned) << "not asked back before the session could end";
+    EXPECT_TRUE(fake::At(show).visible);
+}
+
+// The same for a script's /hide: a slide show still on its way back from the session's end (its
+// program is slow) is not asked to hide once more behind it.
+TEST_F(TrayShellTest, AHideCommandWhoseLookupLetsTheSessionsEndInHidesNothingAfterIt) {
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
+    SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
+    ASSERT_FALSE(fake::At(show).visible);
+    fake::At(show).takesMs = 2000;
+    bool once = false;
+    fake::WhenCalled("ReadWindowTitle(show)", [&once] {
+        if (once) return;
+        once = true;
+        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        fake::Record("returned");
+    });
+    HWND reply = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    fake::ClearCalls();
+    SendMessageW(g_mainWindow, WM_OUTSIDECOMMAND, kCommandHide, reinterpret_cast<LPARAM>(reply));
+    DestroyWindow(reply);
+    Calls actions = fake::Actions();
+    auto returned = std::find(actions.begin(), actions.end(), "returned");
+    ASSERT_NE(returned, actions.end()) << "the lookup read no title";
+    EXPECT_EQ(std::count(returned, actions.end(), std::string("ShowWindowAsync(show,0)")), 0)
+        << "asked to hide after the session's end";
+    fake::RunEveryProgram();
     EXPECT_TRUE(fake::At(show).visible);
 }
 
