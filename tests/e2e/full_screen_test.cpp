@@ -367,9 +367,10 @@ TEST_F(FullScreenTest, ARecordHoldsOnlyForAHiddenTopLevelWindowWithItsProcesssTi
             "\r\nClass=BrowserWindowClass\r\n";
         WriteTextFile(SettingsPath(), record);
         StartVeilcast();
-        // The presenter is in the slide show, not in the window the player opened in front.
-        SetForegroundWindow(slide_);
-        WaitUntil([&] { return GetForegroundWindow() == slide_; }, 3000);
+        // The presenter is in the presentation's frame, not in the window the player opened in
+        // front (and not in the slide show, which a press would hide whatever the record says).
+        SetForegroundWindow(frame_);
+        WaitUntil([&] { return GetForegroundWindow() == frame_; }, 3000);
         Press();
         if (c.holds) {
             EXPECT_TRUE(WaitWindowSwitched(true));
