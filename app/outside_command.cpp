@@ -18,7 +18,7 @@ static int CodeOf(SwitchOutcome outcome) {
 static int CarryOut(HWND window, WPARAM command) {
     // An end queued behind the command comes first, as it does behind a press.
     if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return kCommandNotDone;
-    SwitchTarget target = FindSwitchTarget();
+    SwitchTarget target = FindSwitchTarget(command == kCommandHide);
     // The lookup reads other programs' windows, which lets sent messages in: an end that came
     // meanwhile has asked back what was hidden, and nothing may be asked of it behind that.
     if (CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;

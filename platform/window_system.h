@@ -146,12 +146,4 @@ HWND FocusWithin(HWND window);
 // whatever window Windows picks next, which may be the hidden slide show's presenter view.
 void HideWithoutActivatingAnother(HWND window);
 
-// Who shows a hidden window. Windows tells a watcher each time the window goes from hidden to
-// visible (EVENT_OBJECT_SHOW, out of context): later, from this thread's next message retrieval,
-// whoever showed it. One window is watched at a time; a new watch replaces the last, and what
-// was shown before it is never told, even when it arrives afterwards. False where the system
-// cannot watch (nothing is told then).
-bool WatchShows(HWND window, void (*shown)());
-void StopWatchingShows();
-
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <strsafe.h>
 
 #include "app/app_state.h"
+#include "platform/show_watch.h"
 #include "platform/window_system.h"
 #include "settings/full_screen_settings.h"
 #include "settings/hotkey_setting.h"

@@ -78,31 +78,39 @@ bool IsOfASlideShowClass(HWND window) {
 
 // A press acts on what is on screen: a slide show in front is hidden even while another window
 // waits for Veilcast to bring it back, and the slide show such a press hid comes back before that
-// window. No target otherwise; only then is the listing read.
-SwitchTarget SlideShowBeforeTheRecord() {
+// window. In front means the slide show itself, or its presenter view with the slide show on the
+// other screen; for a hide that must hide (a script's), anywhere on screen. No target otherwise.
+SwitchTarget SlideShowBeforeTheRecord(bool hideWanted) {
     HWND front = platform::GetForegroundWindow();
-    bool inFront = IsShownOnScreen(front) && IsOfASlideShowClass(front);
+    bool slideShowClassInFront = IsShownOnScreen(front) && IsOfASlideShowClass(front);
     bool hiddenOverTheRecord = platform::IsWindow(g_hiddenOverTheRecord) &&
                                !platform::IsWindowVisible(g_hiddenOverTheRecord);
-    if (!inFront && !hiddenOverTheRecord) return SwitchTarget{};
+    // Only then is the listing read.
+    if (!slideShowClassInFront && !hiddenOverTheRecord && !hideWanted) return SwitchTarget{};
     SwitchTarget target = ClassRulesTarget();
-    // Only the window the rules would take: a presenter view in front is no slide show.
-    if (target.window != (inFront ? front : g_hiddenOverTheRecord)) return SwitchTarget{};
-    if (inFront) g_hiddenOverTheRecord = front;
-    return target;
+    if (!platform::IsWindow(target.window)) return SwitchTarget{};
+    if (IsShownOnScreen(target.window)) {
+        bool inFront = slideShowClassInFront &&
+                       (target.window == front || platform::WindowProcessId(target.window) ==
+                                                      platform::WindowProcessId(front));
+        if (!inFront && !hideWanted) return SwitchTarget{};
+        g_hiddenOverTheRecord = target.window;
+        return target;
+    }
+    return target.window == g_hiddenOverTheRecord ? target : SwitchTarget{};
 }
 
 }  // namespace
 
 HWND FindSlideShowWindow() { return ClassRulesTarget().window; }
 
-SwitchTarget FindSwitchTarget() {
+SwitchTarget FindSwitchTarget(bool hideWanted) {
     // Nothing else would find it again: it comes back before any rule looks for a new one,
     // unless a slide show is in front.
     SwitchTarget target = {};
     HWND remembered = RememberedHiddenWindow();
     if (remembered) {
-        target = SlideShowBeforeTheRecord();
+        target = SlideShowBeforeTheRecord(hideWanted);
         if (target.window) return target;
         target.window = remembered;
         target.remembered = true;

@@ -21,4 +21,6 @@ struct SwitchTarget {
 // front of it (that one comes back first); else the class rules (the slide show, the fallback
 // class, the PDF deck), decided in one pass over the top-level windows; else, unless it is switched
 // off, the foreground window if it is full screen.
-SwitchTarget FindSwitchTarget();
+// `hideWanted`: a script's hide, which takes a slide show anywhere on screen before the
+// remembered window.
+SwitchTarget FindSwitchTarget(bool hideWanted = false);

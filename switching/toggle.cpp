@@ -150,7 +150,7 @@ static void ForgetIfBackOnScreen(HWND window) {
 }
 
 SwitchOutcome ToggleSlideShow(HWND* switched, bool hideEvenIfCovered) {
-    SwitchTarget target = FindSwitchTarget();
+    SwitchTarget target = FindSwitchTarget(hideEvenIfCovered);
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
     // The presenter went to another program over the slide show: the press brings it back in

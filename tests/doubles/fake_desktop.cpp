@@ -7,6 +7,7 @@
 
 #include "app/app_state.h"
 #include "platform/restart.h"
+#include "platform/show_watch.h"
 #include "platform/window_system.h"
 #include "switching/monitors.h"
 
@@ -319,7 +320,8 @@ bool MenuOpen() { return g_menuOpen; }
 void TakeMessages() { TellShows(); }
 bool ShowByItsProgram(HWND handle, int command) {
     Window* window = Find(handle);
-    if (!window || !window->exists) return false;
+    // A program that does not answer does nothing of its own either.
+    if (!window || !window->exists || window->hung) return false;
     bool wasHidden = !window->visible;
     Apply(window, command);
     return wasHidden && window->visible;

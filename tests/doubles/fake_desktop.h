@@ -166,8 +166,8 @@ void RunEveryProgram();
 // window are told now (they are told at every wait of a switch too).
 void TakeMessages();
 // The window's own program carries out the show command at once, whatever Veilcast asked of it
-// (a player going to its tray, or coming back from it). True when it went from hidden to
-// visible, which Windows tells a watcher of the window.
+// (a player going to its tray, or coming back from it); one that does not answer does nothing.
+// True when it went from hidden to visible, which Windows tells a watcher of the window.
 bool ShowByItsProgram(HWND window, int command);
 // The window watched for shows, or null.
 HWND Watched();

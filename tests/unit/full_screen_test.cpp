@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "app/app_state.h"
+#include "app/command_protocol.h"
+#include "app/outside_command.h"
 #include "common/case_name.h"
 #include "doubles/fake_desktop.h"
 #include "settings/full_screen_settings.h"
@@ -223,14 +225,14 @@ TEST_F(FullScreenTest, TheRememberedWindowComesBackBeforeAnyRuleLooks) {
     EXPECT_EQ(std::count(looked.begin(), looked.end(), "GetMonitorRectOf(player)"), 0);
 }
 
-// A press acts on what is on screen: a slide show in front is hidden while a window hidden
-// before waits, and comes back at the next press. Whether that window is still Veilcast's to
-// bring back depends on who showed it meanwhile.
+// A press acts on what is on screen: a slide show in front (or its presenter view, the slide show
+// on the projector) is hidden while a window hidden before waits, and comes back at the next
+// press. Whether that window is still Veilcast's to bring back depends on who showed it meanwhile.
 struct InFront {
     const char* what;
-    const wchar_t* title;  // of the "screenClass" window in front
+    bool slideShowOpen;
+    bool presenterViewInFront;
     bool itsProgramShowedIt;
-    bool slideShowSwitched;
 };
 
 class SlideShowInFrontTest : public FullScreenTest,
@@ -247,33 +249,74 @@ TEST_P(SlideShowInFrontTest, IsSwitchedBeforeTheRememberedWindow) {
         fake::ShowByItsProgram(player, SW_HIDE);
         fake::TakeMessages();
     }
-    HWND show = fake::AddWindow("show", L"screenClass", c.title, true, kMonitor);
-    fake::At(show).processId = 2000;
-    fake::SetForeground(show);
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", c.slideShowOpen, kMonitor);
+    fake::At(show).exists = c.slideShowOpen;
+    HWND view = fake::AddWindow("view", L"screenClass", L"PowerPoint Presenter View", true,
+                                RECT{0, 0, 1024, 740});
+    fake::At(view).exists = c.presenterViewInFront;
+    for (HWND window : {show, view}) fake::At(window).processId = 2000;
+    fake::SetForeground(c.presenterViewInFront ? view : show);
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    EXPECT_EQ(fake::At(show).visible, !c.slideShowSwitched);
-    EXPECT_EQ(fake::At(player).visible, !c.slideShowSwitched);
-    if (!c.slideShowSwitched) return;
+    if (!c.slideShowOpen) {
+        EXPECT_TRUE(fake::At(player).visible) << "the remembered window comes back over the view";
+        return;
+    }
+    EXPECT_FALSE(fake::At(show).visible);
+    EXPECT_FALSE(fake::At(player).visible);
     fake::SetForeground(fake::Desktop());
     EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
     EXPECT_TRUE(fake::At(show).visible) << "the slide show hidden last comes back first";
     EXPECT_FALSE(fake::At(player).visible);
     // Its own program hid it last: nothing brings it back, not even Exit.
     EXPECT_EQ(Remembered(), !c.itsProgramShowedIt);
+    EXPECT_EQ(fake::Watched(), c.itsProgramShowedIt ? nullptr : player);
     ShowRememberedWindowIfHidden();
     fake::RunEveryProgram();
     EXPECT_EQ(fake::At(player).visible, !c.itsProgramShowedIt);
     EXPECT_FALSE(Remembered());
+    EXPECT_EQ(fake::Watched(), nullptr) << "still watched once the record went";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SlideShowInFrontTest,
     ::testing::Values(
-        InFront{"a slide show started while the player was hidden", L"Deck", false, true},
-        InFront{"a slide show after the player went to its tray", L"Deck", true, true},
-        // A presenter view is no slide show: the remembered window comes back over it.
-        InFront{"a presenter view", L"PowerPoint Presenter View", false, false}),
+        InFront{"a slide show started while the player was hidden", true, false, false},
+        InFront{"a slide show after the player went to its tray", true, false, true},
+        InFront{"its presenter view, the slide show on the projector", true, true, false},
+        // A presenter view alone is no slide show.
+        InFront{"a presenter view alone", false, true, false}),
     CaseName<InFront>);
+
+// A script's /hide means a hide: a slide show on screen but not in front goes before the
+// remembered window, and is not reported hidden while it stays.
+TEST_F(FullScreenTest, AHideCommandHidesASlideShowOnScreenWhileARecordHolds) {
+    HWND player = AddFullScreenWindow("player", L"VideoPlayer");
+    ToggleSlideShow();
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kMonitor);
+    fake::At(show).processId = 2000;
+    fake::SetForeground(fake::Desktop());
+    // As a command's process waits: a reply window of its class, which the outcome is posted to.
+    WNDCLASSW replyClass = {};
+    replyClass.lpfnWndProc = DefWindowProcW;
+    replyClass.hInstance = GetModuleHandleW(nullptr);
+    replyClass.lpszClassName = kCommandReplyClass;
+    RegisterClassW(&replyClass);
+    HWND reply = CreateWindowExW(0, kCommandReplyClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(reply);
+    g_takesOutsideCommands = true;
+    OnOutsideCommand(g_mainWindow, kCommandHide, reinterpret_cast<LPARAM>(reply), DefWindowProcW);
+    g_takesOutsideCommands = false;
+    fake::RunEveryProgram();
+    MSG outcome = {};
+    bool told = PeekMessageW(&outcome, reply, WM_COMMANDOUTCOME, WM_COMMANDOUTCOME, PM_REMOVE);
+    DestroyWindow(reply);
+    UnregisterClassW(kCommandReplyClass, GetModuleHandleW(nullptr));
+    EXPECT_FALSE(fake::At(show).visible);
+    EXPECT_FALSE(fake::At(player).visible);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(outcome.wParam, static_cast<WPARAM>(kCommandDone));
+}
 
 // The shows Veilcast asked itself are not taken for its program's: a show that a busy program
 // carries out only after Veilcast asked it back undoes nothing.
@@ -344,6 +387,7 @@ TEST_P(StaleRecordTest, IsDroppedAndItsWindowLeftAlone) {
     EXPECT_EQ(fake::At(window).visible, visible);
     EXPECT_FALSE(Remembered());
     EXPECT_EQ(RememberedHiddenWindow(), nullptr);
+    EXPECT_EQ(fake::Watched(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,6 +444,26 @@ TEST_F(FullScreenTest, ARestartReadsTheRecordAndItsExitShowsTheWindow) {
     fake::ClearCalls();
     ShowRememberedWindowIfHidden();
     EXPECT_EQ(fake::Actions(), Calls{});
+}
+
+// A new start does not know what happened to the window while no Veilcast ran, but watches it
+// from then on.
+TEST_F(FullScreenTest, ARestartWatchesTheRecordedWindowFromThenOn) {
+    HWND window = AddFullScreenWindow();
+    ToggleSlideShow();
+    ForgetHiddenWindow();
+    HiddenWindowRecord record = {window, fake::At(window).processId,
+                                 fake::At(window).processStarted, L"BrowserWindowClass"};
+    ASSERT_TRUE(WriteHiddenWindowRecord(g_settingsPath, record));
+    LoadFullScreenSettings();
+    EXPECT_EQ(fake::Watched(), window);
+    fake::ShowByItsProgram(window, SW_SHOWNORMAL);
+    fake::ShowByItsProgram(window, SW_HIDE);
+    fake::TakeMessages();
+    fake::ClearCalls();
+    ShowRememberedWindowIfHidden();
+    EXPECT_EQ(fake::Actions(), Calls{}) << "Exit brought back a window its program hid";
+    EXPECT_FALSE(Remembered());
 }
 
 TEST_F(FullScreenTest, AnUnwritableSettingsFileLeavesTheSwitchWorkingFromMemory) {

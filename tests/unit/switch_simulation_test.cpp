@@ -353,13 +353,14 @@ public:
         // The shell's desktop can always take it, unless the presenter's own key went to the
         // slide show's program before Veilcast gave the keyboard on: Windows then lets that
         // program keep it (the program that got the last input) and refuses Veilcast.
+        bool keyToTheProgram = typedToProgram_;
+        rule(!alive || keyToTheProgram || fake::Foreground() != g_mainWindow,
+             "the keyboard is left with Veilcast's hidden window");
         // Nor when the program showed and hid its window itself: it moved the keyboard among its
         // own windows, and changed beneath the switch what the switch began with.
         bool programActed = ProgramActed();
         bool itsProgramHidLast = programActed && Count("ShowWindowAsync(show,", injectedAt_) == 0;
-        bool keyToTheProgram = typedToProgram_ || programActed;
-        rule(!alive || keyToTheProgram || fake::Foreground() != g_mainWindow,
-             "the keyboard is left with Veilcast's hidden window");
+        keyToTheProgram = keyToTheProgram || programActed;
         HWND front = fake::Foreground();
         // Checked once hidden for good: a hide its program carries out only after the switch is
         // over leaves the keyboard to whatever window Windows picks then.
@@ -427,9 +428,7 @@ private:
         return static_cast<int>(value);
     }
 
-    bool ProgramActed() const {
-        return WasInjected() && injected_ == Injected::ShownAndHiddenByItsProgram;
-    }
+    bool ProgramActed() const { return WasInjected() && programActed_; }
 
     static bool IsCommand(Injected injected) {
         return injected >= Injected::CommandToggle && injected <= Injected::CommandThenClose;
@@ -699,7 +698,9 @@ private:
             SendMessageW(main, WM_CLOSE, 0, 0);
             break;
         case Injected::ShownAndHiddenByItsProgram:
-            // Told to a watcher only when it was hidden then.
+            // Told to a watcher only when it was hidden then; a program that does not answer does
+            // nothing.
+            programActed_ = fake::At(show_).exists && !fake::At(show_).hung;
             shownByItsProgram_ = fake::ShowByItsProgram(show_, SW_SHOW);
             fake::ShowByItsProgram(show_, SW_HIDE);
             break;
@@ -812,7 +813,9 @@ private:
     size_t injectedAt_ = 0;
     bool typedToCurtain_ = false;
     bool typedToProgram_ = false;
-    // The injected show by its program found the window hidden (and was told to a watcher).
+    // The injected show and hide by its program were carried out; the show found the window
+    // hidden (and was told to a watcher).
+    bool programActed_ = false;
     bool shownByItsProgram_ = false;
     bool keysChecked_ = false;
     bool told_ = false;
