@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/show_watch.h"
 #include "platform/window_system.h"
 
 namespace {
@@ -53,6 +54,51 @@ TEST_F(RealWindowTest, AHiddenCurtainKeepsTheActivationAndTheFocusIsReadInItsThr
     EXPECT_EQ(platform::FocusWithin(curtain), nullptr) << "the focus is in another window";
     SetFocus(other);
     EXPECT_EQ(platform::FocusWithin(other), other);
+}
+
+int g_watchedShows = 0;
+void CountWatchedShow() { ++g_watchedShows; }
+
+// Takes the messages, and with them the window events, for a while.
+void TakeMessagesFor(DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+// Only the watched window's shows are told, once each, and none after the watch has gone or was
+// replaced.
+TEST_F(RealWindowTest, AWatchTellsTheWatchedWindowsShowsOnly) {
+    HWND watched = Create(L"VeilcastProbeWatched", L"watched");
+    HWND other = Create(L"VeilcastProbeUnwatched", L"other");
+    EXPECT_FALSE(platform::WatchShows(nullptr, CountWatchedShow)) << "no window, no watch";
+    ASSERT_TRUE(platform::WatchShows(watched, CountWatchedShow));
+    g_watchedShows = 0;
+    ShowWindow(other, SW_SHOWNA);
+    ShowWindow(watched, SW_SHOWNA);
+    ShowWindow(watched, SW_HIDE);
+    TakeMessagesFor(300);
+    if (g_watchedShows == 0) {
+        platform::StopWatchingShows();
+        GTEST_SKIP() << "this system tells no window shows (Wine 8.0 sends no EVENT_OBJECT_SHOW "
+                        "to an out-of-context hook)";
+    }
+    EXPECT_EQ(g_watchedShows, 1);
+    // Shown again, and the watch replaced before the event is taken: the old watch's event is
+    // the window's past.
+    g_watchedShows = 0;
+    ShowWindow(watched, SW_SHOWNA);
+    ShowWindow(watched, SW_HIDE);
+    ASSERT_TRUE(platform::WatchShows(watched, CountWatchedShow));
+    TakeMessagesFor(300);
+    EXPECT_EQ(g_watchedShows, 0);
+    platform::StopWatchingShows();
+    ShowWindow(watched, SW_SHOWNA);
+    TakeMessagesFor(300);
+    EXPECT_EQ(g_watchedShows, 0) << "told after the watch stopped";
 }
 
 TEST_F(RealWindowTest, ReadsAreCutToTheBufferAndAlwaysTerminated) {
