@@ -18,7 +18,10 @@ static int CodeOf(SwitchOutcome outcome) {
 static int CarryOut(HWND window, WPARAM command) {
     // An end queued behind the command comes first, as it does behind a press.
     if (platform::EndIsQueued(g_mainWindow, CMD_EXIT)) return kCommandNotDone;
-    SwitchTarget target = FindSwitchTarget(command == kCommandHide);
+    SwitchIntent intent = command == kCommandHide   ? SwitchIntent::Hide
+                          : command == kCommandShow ? SwitchIntent::Show
+                                                    : SwitchIntent::Press;
+    SwitchTarget target = FindSwitchTarget(intent);
     // The lookup reads other programs' windows, which lets sent messages in: an end that came
     // meanwhile has asked back what was hidden, and nothing may be asked of it behind that.
     if (CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;
@@ -45,7 +48,7 @@ static int CarryOut(HWND window, WPARAM command) {
         return kCommandDone;
     }
     HWND slideShow = nullptr;
-    SwitchOutcome outcome = ToggleSlideShow(&slideShow, command == kCommandHide);
+    SwitchOutcome outcome = ToggleSlideShow(&slideShow, intent);
     // The program ends: whatever the switch did, the end shows the slide show again.
     if (EndIsWaiting() || CurrentPhase() == SwitchPhase::CalledOff) return kCommandNotDone;
     TellSwitchOutcome(window, outcome, slideShow);

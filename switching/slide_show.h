@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "switching/switch_outcome.h"
+#include "switching/switch_target.h"
 
 // The first "screenClass" window that is not a presenter view, else the fallback class's
 // window, else the first PDF viewer window in presentation or full-screen mode (no caption),
@@ -14,8 +15,8 @@ HWND FindSlideShowWindow();
 // One press of the hotkey (`switched`, when given, receives the window it acted on): hides a shown
 // slide show or shows a hidden one behind the fade. A program that does not answer is left alone;
 // the outcome says so, and whether a hide failed. A slide show that another program covers is
-// brought back in front, unless `hideEvenIfCovered` (a script's /hide means a hide).
-SwitchOutcome ToggleSlideShow(HWND* switched = nullptr, bool hideEvenIfCovered = false);
+// brought back in front, unless the intent is a hide (a script's /hide means a hide).
+SwitchOutcome ToggleSlideShow(HWND* switched = nullptr, SwitchIntent intent = SwitchIntent::Press);
 
 // Fades the main window in (shown, on top, alpha 0 to 240) or out (255 to 15, then hidden).
 void FadeOverlay(bool fadeIn);

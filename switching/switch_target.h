@@ -6,6 +6,10 @@
 // A presenter has a handful of decks open; frames beyond these are left as they are.
 constexpr int kMaxFrames = 16;
 
+// What the switch is for: a press (or a script's toggle) switches what is on screen; a script's
+// hide must hide, even a covered slide show, and a script's show must show what is hidden.
+enum class SwitchIntent { Press, Hide, Show };
+
 struct SwitchTarget {
     HWND window;  // null when there is nothing to switch
     // The presentation application's frame windows of either class, found in the same pass and
@@ -21,6 +25,4 @@ struct SwitchTarget {
 // front of it (that one comes back first); else the class rules (the slide show, the fallback
 // class, the PDF deck), decided in one pass over the top-level windows; else, unless it is switched
 // off, the foreground window if it is full screen.
-// `hideWanted`: a script's hide, which takes a slide show anywhere on screen before the
-// remembered window.
-SwitchTarget FindSwitchTarget(bool hideWanted = false);
+SwitchTarget FindSwitchTarget(SwitchIntent intent = SwitchIntent::Press);

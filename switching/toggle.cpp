@@ -149,14 +149,14 @@ static void ForgetIfBackOnScreen(HWND window) {
     if (!platform::IsWindow(window) || platform::IsWindowVisible(window)) ForgetHiddenWindow();
 }
 
-SwitchOutcome ToggleSlideShow(HWND* switched, bool hideEvenIfCovered) {
-    SwitchTarget target = FindSwitchTarget(hideEvenIfCovered);
+SwitchOutcome ToggleSlideShow(HWND* switched, SwitchIntent intent) {
+    SwitchTarget target = FindSwitchTarget(intent);
     HWND slideShow = target.window;
     if (switched) *switched = slideShow;
     // The presenter went to another program over the slide show: the press brings it back in
     // front, hiding nothing and minimising nothing.
-    bool covered =
-        !hideEvenIfCovered && IsShownOnScreen(slideShow) && IsCoveredByAnotherProgram(slideShow);
+    bool covered = intent != SwitchIntent::Hide && IsShownOnScreen(slideShow) &&
+                   IsCoveredByAnotherProgram(slideShow);
     // Windows lets no program hide a window of one with more rights: told at once, not after a
     // fade over slides that stay.
     if (!covered && IsShownOnScreen(slideShow) && platform::RunsWithMoreRights(slideShow)) {

@@ -287,14 +287,27 @@ INSTANTIATE_TEST_SUITE_P(
         InFront{"a presenter view alone", false, true, false}),
     CaseName<InFront>);
 
-// A script's /hide means a hide: a slide show on screen but not in front goes before the
-// remembered window, and is not reported hidden while it stays.
-TEST_F(FullScreenTest, AHideCommandHidesASlideShowOnScreenWhileARecordHolds) {
+// A script's command means what it says while a record holds: /hide hides a slide show on screen
+// even where a press would not take it (not in front), and /show brings back the hidden window
+// even with a slide show in front, which it leaves alone. Each is reported done only when done.
+struct CommandCase {
+    const char* what;
+    WPARAM command;
+    bool slideShowInFront;
+    bool playerShown;
+    bool slideShowShown;
+};
+
+class RecordCommandTest : public FullScreenTest,
+                          public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(RecordCommandTest, DoesWhatItSaysWhileARecordHolds) {
+    const CommandCase& c = GetParam();
     HWND player = AddFullScreenWindow("player", L"VideoPlayer");
     ToggleSlideShow();
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kMonitor);
     fake::At(show).processId = 2000;
-    fake::SetForeground(fake::Desktop());
+    fake::SetForeground(c.slideShowInFront ? show : fake::Desktop());
     // As a command's process waits: a reply window of its class, which the outcome is posted to.
     WNDCLASSW replyClass = {};
     replyClass.lpfnWndProc = DefWindowProcW;
@@ -305,17 +318,47 @@ TEST_F(FullScreenTest, AHideCommandHidesASlideShowOnScreenWhileARecordHolds) {
                                  GetModuleHandleW(nullptr), nullptr);
     ASSERT_TRUE(reply);
     g_takesOutsideCommands = true;
-    OnOutsideCommand(g_mainWindow, kCommandHide, reinterpret_cast<LPARAM>(reply), DefWindowProcW);
+    OnOutsideCommand(g_mainWindow, c.command, reinterpret_cast<LPARAM>(reply), DefWindowProcW);
     g_takesOutsideCommands = false;
     fake::RunEveryProgram();
     MSG outcome = {};
     bool told = PeekMessageW(&outcome, reply, WM_COMMANDOUTCOME, WM_COMMANDOUTCOME, PM_REMOVE);
     DestroyWindow(reply);
     UnregisterClassW(kCommandReplyClass, GetModuleHandleW(nullptr));
-    EXPECT_FALSE(fake::At(show).visible);
-    EXPECT_FALSE(fake::At(player).visible);
+    EXPECT_EQ(fake::At(show).visible, c.slideShowShown);
+    EXPECT_EQ(fake::At(player).visible, c.playerShown);
     ASSERT_TRUE(told);
     EXPECT_EQ(outcome.wParam, static_cast<WPARAM>(kCommandDone));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordCommandTest,
+    ::testing::Values(
+        CommandCase{"a hide, the slide show on screen behind", kCommandHide, false, false, false},
+        CommandCase{"a hide, the slide show in front", kCommandHide, true, false, false},
+        CommandCase{"a show, the slide show in front", kCommandShow, true, true, true},
+        CommandCase{"a show, the slide show on screen behind", kCommandShow, false, true, true}),
+    CaseName<CommandCase>);
+
+// Two programs' slide shows on screen: with a record held, the one in front is hidden, whichever
+// the class rules would take first (a PDF deck in front of another program's slide show).
+TEST_F(FullScreenTest, AnotherProgramsDeckInFrontIsTheOneHidden) {
+    HWND player = AddFullScreenWindow("player", L"VideoPlayer");
+    ToggleSlideShow();
+    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kMonitor);
+    fake::At(show).processId = 2000;
+    HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"talk.pdf", true, kMonitor);
+    fake::At(deck).processId = 3000;
+    fake::At(deck).style = WS_POPUP | WS_VISIBLE;
+    fake::SetForeground(deck);
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_FALSE(fake::At(deck).visible);
+    EXPECT_TRUE(fake::At(show).visible);
+    EXPECT_FALSE(fake::At(player).visible);
+    fake::SetForeground(fake::Desktop());
+    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
+    EXPECT_TRUE(fake::At(deck).visible) << "the deck hidden last comes back first";
+    EXPECT_FALSE(fake::At(player).visible);
 }
 
 // The shows Veilcast asked itself are not taken for its program's: a show that a busy program
