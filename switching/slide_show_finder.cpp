@@ -26,40 +26,29 @@ bool IsClass(const wchar_t* className, const wchar_t* wanted) {
     return lstrcmpW(className, wanted) == 0;
 }
 
-// Whether the window of that class is a slide show by its rule: no presenter view, no PDF viewer
-// window with its caption, and none on another desktop.
-bool MeetsItsSlideShowRule(HWND window, const wchar_t* className) {
-    if (IsClass(className, kSlideShowClass)) {
-        wchar_t title[kTitleCapacity];
-        platform::ReadWindowTitle(window, title, kTitleCapacity);
-        if (IsPresenterViewTitle(title)) return false;
-    } else if (IsClass(className, kPdfViewerClass)) {
-        // Its ordinary window has a caption. The style stays while the window is hidden, so a
-        // hidden deck is found again.
-        if ((platform::ReadWindowStyle(window) & WS_CAPTION) == WS_CAPTION) return false;
-    } else if (!IsClass(className, kSlideShowFallbackClass)) {
-        return false;
-    }
-    return !IsOnAnotherDesktop(window);
-}
-
 BOOL CALLBACK ClassRulesEnumProc(HWND window, LPARAM data) {
     ClassMatches& matches = *reinterpret_cast<ClassMatches*>(data);
     wchar_t className[kClassNameCapacity];
     platform::ReadClassName(window, className, kClassNameCapacity);
-    if (IsClass(className, kFrameClass) || IsClass(className, kFrameFallbackClass)) {
+    // A slide show on another desktop is no match: the next one of its class may be.
+    if (!matches.slideShow && IsClass(className, kSlideShowClass)) {
+        wchar_t title[kTitleCapacity];
+        platform::ReadWindowTitle(window, title, kTitleCapacity);
+        if (!IsPresenterViewTitle(title) && !IsOnAnotherDesktop(window)) matches.slideShow = window;
+    } else if (!matches.fallback && IsClass(className, kSlideShowFallbackClass)) {
+        if (!IsOnAnotherDesktop(window)) matches.fallback = window;
+    } else if (!matches.deck && IsClass(className, kPdfViewerClass)) {
+        // Its ordinary window has a caption. The style stays while the window is hidden, so a
+        // hidden deck is found again.
+        if ((platform::ReadWindowStyle(window) & WS_CAPTION) != WS_CAPTION &&
+            !IsOnAnotherDesktop(window)) {
+            matches.deck = window;
+        }
+    } else if (IsClass(className, kFrameClass) || IsClass(className, kFrameFallbackClass)) {
         // Every frame counts: the slide show's program may have several decks open, anywhere in
         // the Z order.
         if (matches.frameCount < kMaxFrames) matches.frames[matches.frameCount++] = window;
-        return TRUE;
     }
-    // The first match of each rule; a window that fails its rule (a slide show on another
-    // desktop, say) leaves room for the next one of its class.
-    HWND* match = IsClass(className, kSlideShowClass)           ? &matches.slideShow
-                  : IsClass(className, kSlideShowFallbackClass) ? &matches.fallback
-                  : IsClass(className, kPdfViewerClass)         ? &matches.deck
-                                                                : nullptr;
-    if (match && !*match && MeetsItsSlideShowRule(window, className)) *match = window;
     return TRUE;
 }
 
@@ -80,52 +69,39 @@ SwitchTarget ClassRulesTarget() {
     return target;
 }
 
-// The listing's frames go with a slide show (its own program's are minimised beside it); a PDF
-// deck is its own frame. A window taken while the remembered one waits comes back before it.
-SwitchTarget Taking(SwitchTarget listed, HWND window) {
+bool IsOfASlideShowClass(HWND window) {
     wchar_t className[kClassNameCapacity];
     platform::ReadClassName(window, className, kClassNameCapacity);
-    listed.window = window;
-    if (IsClass(className, kPdfViewerClass)) listed.frameCount = 0;
-    if (platform::IsWindowVisible(window)) g_hiddenOverTheRecord = window;
-    return listed;
+    return IsClass(className, kSlideShowClass) || IsClass(className, kSlideShowFallbackClass) ||
+           IsClass(className, kPdfViewerClass);
 }
 
 // A press acts on what is on screen: a slide show in front is hidden even while another window
 // waits for Veilcast to bring it back, and the slide show such a press hid comes back before that
-// window. In front means the foreground window itself, or the slide show of a presenter view in
-// front (the slide show on the other screen). A script's hide takes a slide show anywhere on
-// screen; a script's show wants what is hidden, and takes none. No target otherwise.
+// window. In front means the slide show itself, or its presenter view with the slide show on the
+// other screen. A script's hide takes it anywhere on screen; a script's show wants what is hidden,
+// and takes it only when it is hidden. Only the window the class rules find is taken, since only
+// that one is found again (at Exit, at the session's end, by the next start). No target
+// otherwise.
 SwitchTarget SlideShowBeforeTheRecord(SwitchIntent intent) {
     HWND front = platform::GetForegroundWindow();
-    wchar_t frontClass[kClassNameCapacity] = L"";
-    if (IsShownOnScreen(front)) platform::ReadClassName(front, frontClass, kClassNameCapacity);
-    bool slideShowClassInFront = IsClass(frontClass, kSlideShowClass) ||
-                                 IsClass(frontClass, kSlideShowFallbackClass) ||
-                                 IsClass(frontClass, kPdfViewerClass);
+    bool slideShowClassInFront = IsShownOnScreen(front) && IsOfASlideShowClass(front);
     bool hiddenOverTheRecord = platform::IsWindow(g_hiddenOverTheRecord) &&
                                !platform::IsWindowVisible(g_hiddenOverTheRecord);
     bool hideWanted = intent == SwitchIntent::Hide;
     // Only then is the listing read.
     if (!slideShowClassInFront && !hiddenOverTheRecord && !hideWanted) return SwitchTarget{};
-    SwitchTarget listed = ClassRulesTarget();
-    if (slideShowClassInFront && intent != SwitchIntent::Show) {
-        // Whichever rule the listing found first, another program's deck among them.
-        if (MeetsItsSlideShowRule(front, frontClass)) return Taking(listed, front);
-        bool itsPresenterView =
-            IsShownOnScreen(listed.window) &&
-            platform::WindowProcessId(listed.window) == platform::WindowProcessId(front);
-        if (itsPresenterView) return Taking(listed, listed.window);
+    SwitchTarget target = ClassRulesTarget();
+    if (!platform::IsWindow(target.window)) return SwitchTarget{};
+    if (IsShownOnScreen(target.window)) {
+        bool inFront = slideShowClassInFront && intent != SwitchIntent::Show &&
+                       (target.window == front || platform::WindowProcessId(target.window) ==
+                                                      platform::WindowProcessId(front));
+        if (!inFront && !hideWanted) return SwitchTarget{};
+        g_hiddenOverTheRecord = target.window;
+        return target;
     }
-    if (hideWanted && IsShownOnScreen(listed.window)) return Taking(listed, listed.window);
-    if (hiddenOverTheRecord) {
-        wchar_t className[kClassNameCapacity];
-        platform::ReadClassName(g_hiddenOverTheRecord, className, kClassNameCapacity);
-        if (MeetsItsSlideShowRule(g_hiddenOverTheRecord, className)) {
-            return Taking(listed, g_hiddenOverTheRecord);
-        }
-    }
-    return SwitchTarget{};
+    return target.window == g_hiddenOverTheRecord ? target : SwitchTarget{};
 }
 
 }  // namespace

@@ -340,25 +340,38 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"a show, the slide show on screen behind", kCommandShow, false, true, true}),
     CaseName<CommandCase>);
 
-// Two programs' slide shows on screen: with a record held, the one in front is hidden, whichever
-// the class rules would take first (a PDF deck in front of another program's slide show).
-TEST_F(FullScreenTest, AnotherProgramsDeckInFrontIsTheOneHidden) {
-    HWND player = AddFullScreenWindow("player", L"VideoPlayer");
-    ToggleSlideShow();
-    HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kMonitor);
-    fake::At(show).processId = 2000;
-    HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"talk.pdf", true, kMonitor);
-    fake::At(deck).processId = 3000;
-    fake::At(deck).style = WS_POPUP | WS_VISIBLE;
-    fake::SetForeground(deck);
-    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    EXPECT_FALSE(fake::At(deck).visible);
-    EXPECT_TRUE(fake::At(show).visible);
-    EXPECT_FALSE(fake::At(player).visible);
-    fake::SetForeground(fake::Desktop());
-    EXPECT_EQ(ToggleSlideShow(), SwitchOutcome::Done);
-    EXPECT_TRUE(fake::At(deck).visible) << "the deck hidden last comes back first";
-    EXPECT_FALSE(fake::At(player).visible);
+// Two programs' slide shows on screen, another program's deck in front of the one the class rules
+// find first: with a record held, a press takes only a window that something finds again. Exit
+// brings back what the presses hid, whatever they took.
+TEST_F(FullScreenTest, NothingHiddenWhileARecordHoldsIsLeftHiddenAtExit) {
+    enum Front { Deck, Show, Desktop };
+    const std::vector<std::vector<Front>> sequences = {
+        {Deck}, {Deck, Show}, {Show}, {Show, Deck}, {Deck, Desktop, Show}};
+    for (const std::vector<Front>& sequence : sequences) {
+        SCOPED_TRACE(testing::PrintToString(sequence));
+        fake::Reset();
+        g_mainWindow = fake::MainWindow();
+        ForgetHiddenWindow();
+        HWND player = AddFullScreenWindow("player", L"VideoPlayer");
+        ToggleSlideShow();
+        ASSERT_TRUE(Remembered());
+        HWND show = fake::AddWindow("show", L"screenClass", L"Deck", true, kMonitor);
+        fake::At(show).processId = 2000;
+        HWND deck = fake::AddWindow("deck", L"SUMATRA_PDF_FRAME", L"talk.pdf", true, kMonitor);
+        fake::At(deck).processId = 3000;
+        fake::At(deck).style = WS_POPUP | WS_VISIBLE;
+        for (Front front : sequence) {
+            fake::SetForeground(front == Deck ? deck : front == Show ? show : fake::Desktop());
+            ToggleSlideShow();
+        }
+        // As the program's end does it.
+        AskBackAtTheEnd(FindSlideShowWindow());
+        ShowRememberedWindowIfHidden();
+        fake::RunEveryProgram();
+        for (HWND window : {player, show, deck}) {
+            EXPECT_TRUE(fake::At(window).visible) << fake::At(window).name << " left hidden";
+        }
+    }
 }
 
 // The shows Veilcast asked itself are not taken for its program's: a show that a busy program
