@@ -453,6 +453,15 @@ TEST_F(TrayShellTest, TheSessionsEndDuringASwitchShowsTheSlideShowBeforeItReturn
     EXPECT_TRUE(IsWindow(g_mainWindow));
 }
 
+// The session ends while a lookup reads the slide show's title, which lets sent messages in;
+// "returned" marks where WM_ENDSESSION has returned (WhenCalled runs the action once).
+void EndTheSessionAtTheLookupsFirstTitleRead() {
+    fake::WhenCalled("ReadWindowTitle(show)", [] {
+        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+        fake::Record("returned");
+    });
+}
+
 // The session's end can come while a press still looks for the slide show (reading another
 // program's window title lets sent messages in): the slide show an earlier press hid is asked
 // back before WM_ENDSESSION returns, not only after the press, when the process may be gone.
@@ -460,13 +469,7 @@ TEST_F(TrayShellTest, TheSessionsEndDuringTheLookupShowsTheHiddenSlideShowBefore
     HWND show = fake::AddWindow("show", L"screenClass", L"Deck");
     SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     ASSERT_FALSE(fake::At(show).visible);
-    bool once = false;
-    fake::WhenCalled("ReadWindowTitle(show)", [&once] {
-        if (once) return;
-        once = true;
-        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-        fake::Record("returned");
-    });
+    EndTheSessionAtTheLookupsFirstTitleRead();
     fake::ClearCalls();
     SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     Calls actions = fake::Actions();
@@ -486,13 +489,7 @@ TEST_F(TrayShellTest, AHideCommandWhoseLookupLetsTheSessionsEndInHidesNothingAft
     SendMessageW(g_mainWindow, WM_HOTKEY, 0, 0);
     ASSERT_FALSE(fake::At(show).visible);
     fake::At(show).takesMs = 2000;
-    bool once = false;
-    fake::WhenCalled("ReadWindowTitle(show)", [&once] {
-        if (once) return;
-        once = true;
-        SendMessageW(g_mainWindow, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
-        fake::Record("returned");
-    });
+    EndTheSessionAtTheLookupsFirstTitleRead();
     HWND reply = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                  GetModuleHandleW(nullptr), nullptr);
     fake::ClearCalls();
